@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/ecol_procedures.h"
+
+namespace talvenir {
+namespace {
+
+// A generator right after the simulation's reset.
+struct Zurueckgesetzt {
+  EcolProcedures g;
+  std::int32_t saat = -1;
+};
+
+TEST(Zufallszahl, FirstDrawsAfterAReset) {
+  Zurueckgesetzt z;
+  EXPECT_EQ(z.g.zufallszahl(z.saat), static_cast<double>(134118.0L * 2.5e-7L));
+  EXPECT_EQ(z.saat, 1);
+  EXPECT_EQ(z.g.zufallszahl(z.saat), static_cast<double>(927393.0L * 2.5e-7L));
+  EXPECT_EQ(z.g.zufallszahl(z.saat), static_cast<double>(3638192.0L * 2.5e-7L));
+  EXPECT_DOUBLE_EQ(0.0335295, static_cast<double>(134118.0L * 2.5e-7L));
+  EXPECT_DOUBLE_EQ(0.23184825, static_cast<double>(927393.0L * 2.5e-7L));
+  EXPECT_DOUBLE_EQ(0.909548, static_cast<double>(3638192.0L * 2.5e-7L));
+  EXPECT_EQ(z.g.ziehungen, 3u);
+}
+
+TEST(Zufallszahl, EveryResetGivesTheSameSequence) {
+  EcolProcedures g;
+  std::int32_t saat = -1;
+  std::vector<double> erste;
+  for (int i = 0; i < 200; ++i) erste.push_back(g.zufallszahl(saat));
+  saat = -1;
+  for (int i = 0; i < 200; ++i) ASSERT_EQ(g.zufallszahl(saat), erste[static_cast<std::size_t>(i)]) << i;
+}
+
+TEST(Zufallszahl, TableValuesAreWholeNumbersBelowTheModulus) {
+  Zurueckgesetzt z;
+  for (int i = 0; i < 100000; ++i) {
+    const double u = z.g.zufallszahl(z.saat);
+    ASSERT_GE(u, 0.0);
+    ASSERT_LT(u, 1.0);
+  }
+  for (int i = 1; i <= 55; ++i) {
+    const double v = z.g.zufallstabelle[static_cast<std::size_t>(i)];
+    EXPECT_EQ(v, std::floor(v));
+    EXPECT_LT(v, 4000000.0);
+  }
+}
+
+TEST(Zufallszahl, ScaleIsAnExtendedProductNotADivision) {
+  // Some table values give a different last bit when divided in double.
+  int unterschiede = 0;
+  for (int k = 0; k < 4000000; ++k) {
+    const double produkt = static_cast<double>(static_cast<long double>(k) * 2.5e-7L);
+    if (produkt != static_cast<double>(k) / 4000000.0) ++unterschiede;
+  }
+  EXPECT_GT(unterschiede, 0);
+}
+
+TEST(Lngamma, WholeNumbersGiveLogFactorials) {
+  double lnFakultaet = 0.0;
+  for (int n = 1; n <= 170; ++n) {
+    EXPECT_NEAR(EcolProcedures::lngamma(n), lnFakultaet, 1e-9 * std::max(1.0, lnFakultaet)) << n;
+    lnFakultaet += std::log(static_cast<double>(n));
+  }
+}
+
+struct BinomialFall {
+  double p;
+  std::int32_t n;
+  double erwartet;
+  std::uint64_t ziehungen;
+};
+
+TEST(Binomial, WorkedValuesAfterAReset) {
+  const BinomialFall faelle[] = {
+      {0.5, 10, 6.0, 10},  // direct trials
+      {0.3, 10, 5.0, 10},
+      {0.7, 10, 5.0, 10},  // mirrored: 10 - 5
+      {0.01, 50, 0.0, 1},  // small mean
+      {0.5, 100, 50.0, 2},  // rejection: one angle, one test
+  };
+  for (const auto& f : faelle) {
+    Zurueckgesetzt z;
+    EXPECT_EQ(z.g.binomial(f.p, f.n, z.saat), f.erwartet) << f.p << " " << f.n;
+    EXPECT_EQ(z.g.ziehungen, f.ziehungen) << f.p << " " << f.n;
+  }
+}
+
+TEST(Binomial, SecondRejectionCallReusesTheCache) {
+  Zurueckgesetzt z;
+  EXPECT_EQ(z.g.binomial(0.5, 100, z.saat), 50.0);
+  EXPECT_EQ(z.g.binomial(0.5, 100, z.saat), 47.0);
+  EXPECT_EQ(z.g.ziehungen, 4u);
+}
+
+TEST(Binomial, EdgesOfTheBranches) {
+  Zurueckgesetzt z;
+  EXPECT_EQ(z.g.binomial(0.3, 0, z.saat), 0.0);
+  EXPECT_EQ(z.g.ziehungen, 0u);  // no trial, no draw
+  EXPECT_EQ(z.g.binomial(0.0, 20, z.saat), 0.0);
+  EXPECT_EQ(z.g.ziehungen, 20u);  // p = 0 still uses n draws below 25
+  EXPECT_EQ(z.g.binomial(1.0, 20, z.saat), 20.0);
+  EXPECT_EQ(z.g.ziehungen, 40u);
+  EXPECT_EQ(z.g.binomial(0.0, 1000, z.saat), 0.0);
+  EXPECT_EQ(z.g.ziehungen, 41u);  // one draw at or above 25
+  EXPECT_EQ(z.g.binomial(1.0, 1000, z.saat), 1000.0);
+  EXPECT_EQ(z.g.ziehungen, 42u);
+}
+
+TEST(Binomial, MeanOfOneTakesTheRejectionBranch) {
+  // n p = 1.0 with n >= 25 is rejection: the cache then holds n.
+  Zurueckgesetzt z;
+  z.g.binomial(0.04, 25, z.saat);
+  EXPECT_EQ(z.g.binomialspeicher.n, 25);
+  EXPECT_EQ(z.g.binomialspeicher.p, 0.04);
+  // Just below a mean of 1 is the product of uniforms: the cache is untouched.
+  Zurueckgesetzt w;
+  w.g.binomial(0.039, 25, w.saat);
+  EXPECT_EQ(w.g.binomialspeicher.n, 0);
+  // Below 25 trials the direct trials are used whatever p is.
+  Zurueckgesetzt v;
+  v.g.binomial(0.5, 24, v.saat);
+  EXPECT_EQ(v.g.ziehungen, 24u);
+}
+
+TEST(Binomial, CacheRecomputesOnlyWhatChanged) {
+  Zurueckgesetzt z;
+  z.g.binomial(0.5, 100, z.saat);
+  const double lnGammaN = z.g.binomialspeicher.lngammaN;
+  z.g.binomial(0.25, 100, z.saat);
+  EXPECT_EQ(z.g.binomialspeicher.lngammaN, lnGammaN);
+  EXPECT_EQ(z.g.binomialspeicher.p, 0.25);
+  EXPECT_EQ(z.g.binomialspeicher.plog, static_cast<double>(logl(0.25)));
+  z.g.binomial(0.25, 200, z.saat);
+  EXPECT_EQ(z.g.binomialspeicher.n, 200);
+  EXPECT_EQ(z.g.binomialspeicher.p, 0.25);
+}
+
+TEST(Binomial, StaysWithinZeroToNAndHasTheRightMean) {
+  Zurueckgesetzt z;
+  const struct {
+    double p;
+    std::int32_t n;
+  } faelle[] = {{0.5, 30}, {0.05, 100}, {0.9, 1000}, {0.3, 5000}, {0.999, 40}, {0.02, 60}};
+  for (const auto& f : faelle) {
+    double summe = 0.0;
+    const int wiederholungen = 20000;
+    for (int k = 0; k < wiederholungen; ++k) {
+      const double b = z.g.binomial(f.p, f.n, z.saat);
+      ASSERT_GE(b, 0.0);
+      ASSERT_LE(b, f.n);
+      ASSERT_EQ(b, std::floor(b));
+      summe += b;
+    }
+    const double mittel = summe / wiederholungen;
+    const double sd = std::sqrt(f.n * f.p * (1 - f.p) / wiederholungen);
+    EXPECT_NEAR(mittel, f.n * f.p, 5 * sd + 1e-9) << f.p << " " << f.n;
+  }
+}
+
+}  // namespace
+}  // namespace talvenir
