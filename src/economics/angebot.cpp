@@ -29,8 +29,9 @@ double summe(Deklarationen& d, std::int32_t zahlung, bool foerdern) {
 }  // namespace
 
 void angebotberechnen(Deklarationen& d, std::int32_t& angebot, double& gesamtkosten, double budget) {
-  // The highest cost rounded up; 0.000001 below a half keeps a cost of exactly
-  // k at k. The constant is extended, like every other term here.
+  // The cap: the highest cost rounded up. Taking 0.000001 more than a half
+  // before rounding keeps a cost of k, or less than 0.000001 above k, at k.
+  // The constant is extended, like every other term here.
   std::int32_t obergrenze = 0;
   for (std::int32_t i = 1; i < d.anzahlwiesen; ++i) {
     TWiese& wiese = d.wiesen[static_cast<std::size_t>(i)];

@@ -53,6 +53,12 @@ TEST(Angebotssuche, WorkedExamples) {
     EXPECT_EQ(s.gesamt, f.gesamt);
     EXPECT_EQ(flaggen(d), f.flaggen);
     EXPECT_EQ(d.wiesen[0].regime, 1) << "slot 0 is no meadow and keeps its flag";
+    // The payment edit, given a found payment, arrives at the same total and flags.
+    if (s.angebot > 0) {
+      angebotanwenden(d, s.angebot);
+      EXPECT_EQ(d.gesamtkosten, s.gesamt);
+      EXPECT_EQ(flaggen(d), f.flaggen);
+    }
   }
 }
 
