@@ -26,13 +26,14 @@ class TextDatei {
   void schreiben(const std::string& text);
   // Ends the line with CR LF.
   void zeilenende();
+  // Writes out what is buffered, so that a failed write is reported at once.
+  void leeren();
   // Writes out what is buffered and closes; for a replacing file, puts the new
   // content in place. Raises on failure.
   void schliessen();
 
  private:
   TextDatei(int fd, std::string ziel, std::string temp);
-  void leeren();
 
   int fd_ = -1;
   std::string ziel_;
