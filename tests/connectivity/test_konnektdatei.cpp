@@ -123,6 +123,15 @@ TEST(Konnektdatei, WritesCountAreasAndBothMatricesInFixedFields) {
             " 0.2756 0.9846 0.0000\r\n");
 }
 
+TEST(Konnektdatei, WritesEveryPossibleMeadowAreaExactly) {
+  // 1..753 cells of 0.04 ha; most of these areas are no exact Double.
+  for (std::int32_t zellen = 1; zellen <= 753; ++zellen) {
+    char feld[16];
+    std::snprintf(feld, sizeof feld, "%4d.%03d", zellen * 40 / 1000, zellen * 40 % 1000);
+    ASSERT_EQ(dateiZahl(zellen / 25.0, 8, 3), feld) << zellen;
+  }
+}
+
 TEST(Konnektdatei, WithoutMeadowsHoldsTheCountAndFourEmptyLines) {
   Arbeitsordner ordner;
   auto d = test::szene();
