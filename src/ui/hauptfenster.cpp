@@ -319,10 +319,7 @@ void TForm1::ereignisseBinden() {
   aenderung(cmbgefWochen, &TForm1::cmbgefWochenChange);
   aenderung(cmbGefMonate, &TForm1::cmbGefMonateChange);
 
-  // A new text runs the edit's handler at once, nested inside whatever set
-  // it; the same text runs nothing (QLineEdit sends textChanged only for a
-  // different text, synchronously, also while hidden and disabled).
-  connect(txtAngebot, &QLineEdit::textChanged, this, [this] { ereignis([this] { txtAngebotChange(txtAngebot); }); });
+  aenderungBinden(txtAngebot, this, [this] { ereignis([this] { txtAngebotChange(txtAngebot); }); });
 
   connect(TrackBar1, &Zoomregler::geaendert, this, [this] { ereignis([this] { TrackBar1Change(TrackBar1); }); });
 

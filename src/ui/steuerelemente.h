@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QProgressBar>
 #include <QSlider>
@@ -142,6 +143,16 @@ class Diagramm : public QChartView {
   QValueAxis* unten_;
   QValueAxis* links_;
 };
+
+// Binds the change handler of an edit: it runs at once whenever the text
+// becomes a different one, nested inside the statement that set it, also while
+// the edit is hidden and disabled; setting the same text runs nothing. (That
+// is what QLineEdit's textChanged does for setText and for typing.)
+template <class Handler>
+QMetaObject::Connection aenderungBinden(QLineEdit* edit, QObject* kontext, Handler handler) {
+  return QObject::connect(
+      edit, &QLineEdit::textChanged, kontext, [handler]() mutable { handler(); }, Qt::DirectConnection);
+}
 
 class Zellenmodell;
 
