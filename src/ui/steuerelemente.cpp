@@ -181,8 +181,10 @@ void achseEinrichten(QValueAxis* achse, const QString& titel, const QFont& schri
 }  // namespace
 
 Diagramm::Diagramm(const QString& titel, const QString& untenTitel, const QString& linksTitel, QWidget* eltern)
-    : QChartView(eltern), unten_(new QValueAxis), links_(new QValueAxis) {
-  auto* diagramm = new QChart;
+    // Built on its own chart: a chart view made without one makes a default
+    // chart, which a later setChart would orphan.
+    : QChartView(new QChart, eltern), unten_(new QValueAxis), links_(new QValueAxis) {
+  QChart* diagramm = chart();
   // Titles, captions and legend in the window's font, as the chart has room for it.
   diagramm->setTitleFont(font());
   diagramm->legend()->setFont(font());
@@ -198,7 +200,6 @@ Diagramm::Diagramm(const QString& titel, const QString& untenTitel, const QStrin
   achseEinrichten(links_, linksTitel, font(), 5);
   diagramm->addAxis(unten_, Qt::AlignBottom);
   diagramm->addAxis(links_, Qt::AlignLeft);
-  setChart(diagramm);
   setMinimumSize(0, 0);  // the form decides the size, however small
   setRenderHint(QPainter::Antialiasing);
   setFocusPolicy(Qt::NoFocus);
