@@ -267,6 +267,7 @@ void TForm1::komponentenAnlegen() {
                                  this),
                     "Chart2", {520, 704, 481, 17});
   Chart2->LeftAxis()->setRange(0, 1);
+  Chart2->untenAutomatisch();
   Series4 = Chart2->reiheHinzufuegen(QStringLiteral("M. nausithous"), QColor(0xFF, 0x00, 0x00));
   Series5 = Chart2->reiheHinzufuegen(QStringLiteral("M. teleius"), QColor(0x00, 0x80, 0x00));
   Series6 = Chart2->reiheHinzufuegen(QStringLiteral("beide"), QColor(0xFF, 0xFF, 0x00));

@@ -214,7 +214,46 @@ QLineSeries* Diagramm::reiheHinzufuegen(const QString& titel, const QColor& farb
   chart()->addSeries(reihe);
   reihe->attachAxis(unten_);
   reihe->attachAxis(links_);
+  connect(reihe, &QXYSeries::pointAdded, this, [this, reihe](int i) {
+    if (untenAutomatisch_) untenErweitern(reihe->at(i).x());
+  });
+  const auto neu = [this] {
+    if (untenAutomatisch_) untenAnpassen();
+  };
+  connect(reihe, &QXYSeries::pointRemoved, this, neu);
+  connect(reihe, &QXYSeries::pointsRemoved, this, neu);
+  connect(reihe, &QXYSeries::pointReplaced, this, neu);
+  connect(reihe, &QXYSeries::pointsReplaced, this, neu);
   return reihe;
+}
+
+void Diagramm::untenAutomatisch() {
+  untenAutomatisch_ = true;
+  untenAnpassen();
+}
+
+void Diagramm::untenAnpassen() {
+  untenLeer_ = true;
+  for (QAbstractSeries* reihe : chart()->series()) {
+    for (const QPointF& p : static_cast<QXYSeries*>(reihe)->points()) untenErweitern(p.x());
+  }
+}
+
+void Diagramm::untenErweitern(qreal x) {
+  if (untenLeer_) {
+    untenMin_ = untenMax_ = x;
+    untenLeer_ = false;
+  } else if (x >= untenMin_ && x <= untenMax_) {
+    return;
+  }
+  untenMin_ = std::min(untenMin_, x);
+  untenMax_ = std::max(untenMax_, x);
+  // A single x still gets a range to show it in.
+  if (untenMin_ == untenMax_) {
+    unten_->setRange(untenMin_ - 1, untenMax_ + 1);
+  } else {
+    unten_->setRange(untenMin_, untenMax_);
+  }
 }
 
 // ---------------------------------------------------------------- Zellentabelle

@@ -139,9 +139,19 @@ class Diagramm : public QChartView {
   // Adds a line series with its legend title and colour, bound to both axes.
   QLineSeries* reiheHinzufuegen(const QString& titel, const QColor& farbe);
 
+  // The bottom axis follows the points of all series (an automatic range)
+  // instead of keeping the range it is given.
+  void untenAutomatisch();
+
  private:
+  void untenAnpassen();
+  void untenErweitern(qreal x);
   QValueAxis* unten_;
   QValueAxis* links_;
+  bool untenAutomatisch_ = false;
+  bool untenLeer_ = true;  // the automatic range has seen no point yet
+  qreal untenMin_ = 0;
+  qreal untenMax_ = 0;
 };
 
 // Binds the change handler of an edit: it runs at once whenever the text

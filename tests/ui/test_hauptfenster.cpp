@@ -280,6 +280,25 @@ class TestHauptfenster : public QObject {
       QCOMPARE(r.reihe->count(), 0);
       QCOMPARE(r.reihe->attachedAxes().size(), 2);
     }
+
+    // Chart1 keeps its fixed ranges whatever it holds; the bottom axis of
+    // Chart2 follows its points.
+    f->Series1->append(50, 150);
+    QCOMPARE(c1->BottomAxis()->max(), 20.0);
+    QCOMPARE(c1->LeftAxis()->max(), 100.0);
+    for (int a = 1; a <= 800; ++a) f->Series4->append(a, 0.5);
+    f->Series5->append(-3, 0.1);
+    QCOMPARE(c2->BottomAxis()->min(), -3.0);
+    QCOMPARE(c2->BottomAxis()->max(), 800.0);
+    QCOMPARE(c2->LeftAxis()->max(), 1.0);
+    f->Series4->clear();
+    f->Series5->clear();
+    f->Series6->append(7, 0.2);
+    QCOMPARE(c2->BottomAxis()->min(), 6.0);
+    QCOMPARE(c2->BottomAxis()->max(), 8.0);
+    f->Series6->append(9, 0.2);
+    QCOMPARE(c2->BottomAxis()->min(), 7.0);
+    QCOMPARE(c2->BottomAxis()->max(), 9.0);
   }
 
   // What the user sees when the window first appears after start-up.
