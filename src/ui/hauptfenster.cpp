@@ -3,6 +3,10 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
 #include <QFrame>
 #include <QLocale>
 
@@ -25,9 +29,26 @@ namespace {
 constexpr int kClientBreite = 1012 - 2 * 4;
 constexpr int kClientHoehe = 754 - 2 * 4 - 19;
 
+// Captions of the form and the widths they were laid out for in "MS Sans
+// Serif" 8 pt: the widths of its auto-sized labels.
+struct Entwurfsbreite {
+  const char* text;
+  int breite;
+};
+constexpr Entwurfsbreite kEntwurfsbreiten[] = {
+    {"1. Select mowing regime", 115},
+    {"3a. Enter budget:", 82},
+    {"=> Payment per hectare", 113},
+    {"5. Simulate:", 55},
+    {"Number of simulation runs", 121},
+    {"Number of simlulation years", 128},
+    {"6. Butterflies in the landscape", 139},
+    {"frequently - rarely occupied frequently - rarely occupied", 257},
+    {"Zoom  ( 8       4      2       1     1/2   1/4)", 184},
+};
+
 QFont fensterschrift() {
   QFont schrift;
-  // Where "MS Sans Serif" is missing, a sans-serif of close metrics.
   schrift.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
                        QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
                        QStringLiteral("Helvetica")});
@@ -35,6 +56,15 @@ QFont fensterschrift() {
   schrift.setPixelSize(11);  // 8 points at 96 pixels per inch
   schrift.setWeight(QFont::Normal);
   schrift.setItalic(false);
+  if (QFontInfo(schrift).family() == QStringLiteral("MS Sans Serif")) return schrift;
+  // A stand-in font is narrowed until the form's captions fit the widths
+  // they were laid out for, so that captions and buttons keep their room.
+  const QFontMetricsF masse(schrift);
+  qreal verhaeltnis = 1;
+  for (const Entwurfsbreite& e : kEntwurfsbreiten) {
+    verhaeltnis = std::max(verhaeltnis, masse.horizontalAdvance(QString::fromLatin1(e.text)) / e.breite);
+  }
+  if (verhaeltnis > 1) schrift.setStretch(std::max(75, static_cast<int>(std::floor(100 / verhaeltnis))));
   return schrift;
 }
 

@@ -204,6 +204,16 @@ class TestHauptfenster : public QObject {
     for (int i = 0; i < 6; ++i) QCOMPARE(reihen[i]->objectName(), QStringLiteral("Series%1").arg(i + 1));
   }
 
+  // Whatever sans-serif stands in for the form's font, the captions of the
+  // buttons that can be seen fit them.
+  void knopftexteHabenPlatz() {
+    Testfenster f(false);
+    for (QPushButton* k : f->findChildren<QPushButton*>()) {
+      if (!k->isVisibleTo(f.fenster.get())) continue;  // three hidden buttons are narrower than their captions
+      QVERIFY2(k->fontMetrics().horizontalAdvance(k->text()) + 8 <= k->width(), qPrintable(k->objectName()));
+    }
+  }
+
   void steuerelementeImEinzelnen() {
     Testfenster f(false);
     QCOMPARE(f->ProgressBar1->minimum(), 0);

@@ -116,6 +116,15 @@ class TestWiesentabelle : public QObject {
     }
   }
 
+  // The same number texts for every caption of the window.
+  void fensterTexte() {
+    QCOMPARE(fensterText(1.0L / 3, 2), QStringLiteral("0.33"));
+    QCOMPARE(fensterText(203.36L, 2), QStringLiteral("203.36"));
+    Gebietsschema schema(QLocale(QLocale::German, QLocale::Germany));
+    QCOMPARE(fensterText(2.0L / 3, 2), QStringLiteral("0,67"));
+    QCOMPARE(fensterText(123456.789L, 2), QStringLiteral("123457,00"));
+  }
+
   // Whole numbers: digits, a leading "-", no separators, in every locale.
   void ganzeZahlen() {
     Gebietsschema schema(QLocale(QLocale::German, QLocale::Germany));
