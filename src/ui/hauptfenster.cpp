@@ -5,10 +5,10 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
-#include <algorithm>
-#include <cmath>
 #include <QFrame>
 #include <QLocale>
+#include <algorithm>
+#include <cmath>
 
 #include "connectivity/konnektdaten.h"
 #include "landuse/landuse.h"

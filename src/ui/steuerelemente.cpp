@@ -30,6 +30,11 @@ void Beschriftung::setText(const QString& text) {
   anpassen();
 }
 
+void Beschriftung::changeEvent(QEvent* ereignis) {
+  QLabel::changeEvent(ereignis);
+  if (ereignis->type() == QEvent::FontChange) anpassen();
+}
+
 void Beschriftung::anpassen() {
   const QFontMetrics fm(font());
   const int breite = std::max(entwurf_.width(), fm.horizontalAdvance(text()));
@@ -425,6 +430,11 @@ Zellentabelle::Zellentabelle(QWidget* eltern) : QTableView(eltern), modell_(new 
   verticalHeader()->setMinimumSectionSize(8);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setSectionsMovable(true);
+  verticalHeader()->setFirstSectionMovable(true);
+  // The headings take no clicks: they select nothing; sizing columns and
+  // dragging rows work all the same.
+  horizontalHeader()->setSectionsClickable(false);
+  verticalHeader()->setSectionsClickable(false);
   verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   verticalHeader()->setHighlightSections(false);
   setSelectionMode(QAbstractItemView::ContiguousSelection);

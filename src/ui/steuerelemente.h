@@ -35,6 +35,9 @@ class Beschriftung : public QLabel {
   // sizing; callers hold a Beschriftung*.
   void setText(const QString& text);
 
+ protected:
+  void changeEvent(QEvent* ereignis) override;
+
  private:
   void anpassen();
   QSize entwurf_;

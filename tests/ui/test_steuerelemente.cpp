@@ -376,6 +376,27 @@ class TestSteuerelemente : public QObject {
     QCOMPARE(spalte(0), (QStringList{"2", "5", "3", "4", "1"}));
     QCOMPARE(t.model()->headerData(1, Qt::Vertical).toString(), QStringLiteral("5"));
   }
+
+  // The user drags the first row by its number down below the third.
+  void tabelleZeileMitDerMaus() {
+    Testfenster f;
+    QVERIFY(f.zeigen());
+    Zellentabelle* t = f->StringGrid1;
+    for (int r = 1; r < 6; ++r) t->setCell(0, r, QString::number(r));
+    QHeaderView* kopf = t->verticalHeader();
+    const int x = kopf->width() / 2;
+    const auto mitte = [&](int abschnitt) { return kopf->sectionViewportPosition(abschnitt) + kopf->sectionSize(abschnitt) / 2; };
+    QTest::mousePress(kopf->viewport(), Qt::LeftButton, {}, QPoint(x, mitte(0)));
+    for (int y = mitte(0); y <= mitte(2) + 4; y += 4) QTest::mouseMove(kopf->viewport(), QPoint(x, y));
+    QTest::mouseRelease(kopf->viewport(), Qt::LeftButton, {}, QPoint(x, mitte(2) + 4));
+    QCOMPARE(t->cell(0, 1), QStringLiteral("2"));
+    QCOMPARE(t->cell(0, 3), QStringLiteral("1"));
+    QCOMPARE(kopf->visualIndex(0), 0);
+    // A click on a heading selects nothing.
+    t->clearSelection();
+    QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {}, QPoint(x, mitte(4)));
+    QVERIFY(!t->selectionModel()->hasSelection());
+  }
 };
 
 QTEST_MAIN(TestSteuerelemente)
