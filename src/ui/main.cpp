@@ -1,10 +1,3 @@
-#include <QApplication>
+#include "ui/programm.h"
 
-#include "ui/hauptfenster.h"
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  talvenir::TForm1 fenster;
-  fenster.show();
-  return app.exec();
-}
+int main(int argc, char** argv) { return talvenir::hauptprogramm(argc, argv); }

@@ -1,0 +1,78 @@
+#pragma once
+// Helpers for the window's tests: a recorder for messages and error boxes, a
+// window over hand-made data, and small meadow sets.
+#include <QApplication>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui/hauptfenster.h"
+#include "ui/programm.h"
+
+namespace talvenir::test {
+
+// Records every message and error box in order instead of showing it.
+class Meldungsrekorder : public Meldungen {
+ public:
+  struct Eintrag {
+    bool fehler;
+    std::string text;
+    bool operator==(const Eintrag&) const = default;
+  };
+  std::vector<Eintrag> eintraege;
+  // Runs while a message "is open", e.g. to look at the window at that moment.
+  std::function<void(const Eintrag&)> beimZeigen;
+
+  void nachricht(const std::string& text) override { zeigen({false, text}); }
+  void fehler(const std::string& text) override { zeigen({true, text}); }
+
+  std::vector<std::string> texte() const {
+    std::vector<std::string> t;
+    for (const auto& e : eintraege) t.push_back(e.text);
+    return t;
+  }
+
+ private:
+  void zeigen(Eintrag e) {
+    eintraege.push_back(e);
+    if (beimZeigen) beimZeigen(eintraege.back());
+  }
+};
+
+// Meadows 1..n as given; slot 0 stays empty and anzahlwiesen becomes n + 1.
+inline void wiesenSetzen(Deklarationen& d, const std::vector<TWiese>& wiesen) {
+  d.anzahlwiesen = static_cast<std::int32_t>(wiesen.size()) + 1;
+  d.wiesen.assign(1, TWiese{});
+  d.wiesen.insert(d.wiesen.end(), wiesen.begin(), wiesen.end());
+}
+
+// A window over its own program state, with a message recorder installed.
+// With `starten` the start-up steps have run (stub or real data) and the
+// state is Regime open; without, the window is as the form builds it.
+struct Testfenster {
+  std::unique_ptr<Programmzustand> zustand = std::make_unique<Programmzustand>();
+  Meldungsrekorder meldungen;
+  std::unique_ptr<TForm1> fenster;
+
+  explicit Testfenster(bool starten = true) {
+    fenster = starten ? fensterAufbauen(*zustand) : std::make_unique<TForm1>(*zustand);
+    fenster->meldungenSetzen(&meldungen);
+  }
+
+  Deklarationen& d() { return zustand->deklarationen; }
+  TForm1* operator->() { return fenster.get(); }
+  TForm1& operator*() { return *fenster; }
+
+  // Shows the window and makes it the active one, so that focus can be tested.
+  bool zeigen() {
+    fenster->show();
+    if (!QTest::qWaitForWindowExposed(fenster.get())) return false;
+    QApplication::setActiveWindow(fenster.get());
+    return QTest::qWaitForWindowActive(fenster.get());
+  }
+};
+
+}  // namespace talvenir::test
