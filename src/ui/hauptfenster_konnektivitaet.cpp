@@ -1,12 +1,13 @@
 // The connectivity computation behind the hidden button "2. Konnektivität berechnen".
+#include "connectivity/konnektivitaet.h"
 #include "ui/hauptfenster.h"
 
 namespace talvenir {
 
 void TForm1::Button2Click(QObject*) { konnektivitaetberechnen(); }
 
-void TForm1::konnektivitaetberechnen() {
-  // Calls the core's konnektivitaetberechnen(Deklarationen&, "konnekt.txt") once it exists (connectivity task).
-}
+// Its errors (a floating-point fault, a file error) end it at the handler's
+// edge and reach the error box; the matrices then stay as they were.
+void TForm1::konnektivitaetberechnen() { talvenir::konnektivitaetberechnen(zustand_.deklarationen, "konnekt.txt"); }
 
 }  // namespace talvenir
