@@ -53,8 +53,8 @@ class TestSteuerelemente : public QObject {
     Testfenster f;
     QSignalSpy aenderungen(f->txtAngebot, &QLineEdit::textChanged);
     f->txtAngebot->setText(QStringLiteral("60"));
-    f->txtAngebot->setText(QStringLiteral("0"));
-    f->txtAngebot->setText(QStringLiteral("0"));
+    f->txtAngebot->setText(QStringLiteral("164"));
+    f->txtAngebot->setText(QStringLiteral("164"));
     QCOMPARE(aenderungen.count(), 1);
   }
 
