@@ -550,6 +550,7 @@ class TestKartenFenster : public QObject {
     falscheFlaggen(f.d());
     f.meldungen.eintraege.clear();
     const QImage vorher = f->Image4->picture();
+    const QString summeVorher = f->lblGesamtkosten->text();
     switch (ausloeser) {
       case 0: f->btnzeigeFlaechen->click(); break;
       case 1: f->Inzidenz->click(); break;
@@ -562,7 +563,7 @@ class TestKartenFenster : public QObject {
     QVERIFY(f->Image2->picture().isNull() && f->Image3->picture().isNull());
     QCOMPARE(flaggen(f.d()), (std::vector<int>{0, 1, 1, 0}));
     QCOMPARE(legendenSichtbar(*f), (QList<bool>{false, false, false, false}));
-    QCOMPARE(f->lblGesamtkosten->text(), QStringLiteral("Die Maßnahme kostet insgesamt:"));
+    QCOMPARE(f->lblGesamtkosten->text(), summeVorher);
     QCOMPARE(gesperrte(*f), QList<bool>(8, true));
   }
 };
