@@ -254,8 +254,9 @@ TEST(Region, PatchSizesWithinTheNumberedRange) {
   EXPECT_EQ(groessen.back(), 6189);
   EXPECT_EQ(groesstes, 9063);
   EXPECT_EQ(region().patches[9063].typ, 11);
-  // The median of the 2,334 sizes, as the data reach it.
-  EXPECT_EQ(groessen[1166] + groessen[1167], 2 * 14);
+  // The median of the 2,334 sizes: both middle values.
+  EXPECT_EQ(groessen[1166], 15);
+  EXPECT_EQ(groessen[1167], 15);
 }
 
 TEST(Region, NinePatchesOfSeveralPiecesTheSmallerOnesOnTheLeftOrTopEdge) {
@@ -285,8 +286,11 @@ TEST(Region, NumbersFollowTheScanOfTheFirstCells) {
   EXPECT_EQ(oben.size(), 55u);
   EXPECT_EQ(oben, obenNummern);
   // From 9599 on: ascending numbers never go back in the scan, and numbers of
-  // one row form one block with 5 to 35 unused numbers between blocks.
+  // one row form one block with 5 to 35 unused numbers between blocks
+  // (17 in the median); a block for every row but 253.
   int vorher = -1, vorherZeile = 0, bloecke = 0;
+  std::vector<int> luecken;
+  std::set<int> zeilen;
   for (int p = 9599; p <= 17283; ++p) {
     const auto it = erste.find(p);
     if (it == erste.end()) continue;
@@ -298,14 +302,22 @@ TEST(Region, NumbersFollowTheScanOfTheFirstCells) {
         // Unused numbers between the blocks; the 24 meadow numbers without cells lie inside blocks.
         int luecke = 0;
         for (int q = vorher + 1; q < p; ++q) luecke += d.patches[static_cast<std::size_t>(q)].typ == 0;
-        EXPECT_GE(luecke, 5) << "before " << p;
-        EXPECT_LE(luecke, 35) << "before " << p;
+        luecken.push_back(luecke);
       }
     }
+    zeilen.insert(zeile);
     vorher = p;
     vorherZeile = zeile;
   }
   EXPECT_EQ(bloecke, 299);
+  EXPECT_EQ(zeilen.size(), 299u);
+  EXPECT_EQ(zeilen.count(253), 0u);
+  std::sort(luecken.begin(), luecken.end());
+  ASSERT_EQ(luecken.size(), 298u);
+  EXPECT_EQ(luecken.front(), 5);
+  EXPECT_EQ(luecken.back(), 35);
+  EXPECT_EQ(luecken[148], 17);
+  EXPECT_EQ(luecken[149], 17);
 }
 
 }  // namespace

@@ -484,6 +484,7 @@ void wiesenSetzen(Entwurf& e, const std::vector<int>& groessen, GenZufall& zufal
       for (int seite = 0; seite < 2 && !gesetzt; ++seite) {
         const int y = ziel + (seite == 0 ? abstand : -abstand);
         if ((seite == 1 && abstand == 0) || y < yv || y > yb) continue;
+        if (y == kZeileOhneStart) continue;
         std::vector<int> frei;
         for (int x = 0; x < W; ++x) {
           const int c0 = zelle(x, y);

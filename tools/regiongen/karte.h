@@ -3,6 +3,7 @@
 // structure the generator fixes on the way (meadows, roads, protected areas).
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 namespace regiongen {
@@ -39,6 +40,9 @@ enum Typ : std::int8_t {
 };
 
 inline constexpr int kTypen = 14;
+
+// The row in which no patch starts.
+inline constexpr int kZeileOhneStart = 253;
 
 // Patch numbers fixed by the region outside the scan numbering.
 inline constexpr int kPatchNull = 0;
@@ -79,6 +83,52 @@ int ringMaske(int c, P pred) {
     if (drin(nx, ny) && pred(zelle(nx, ny))) m |= 1 << r;
   }
   return m;
+}
+
+}  // namespace regiongen
+
+namespace regiongen {
+
+// A line of up to n cells from `start` along cells that `entlang(c)` marks
+// (for instance cells beside a road), over cells `darf(c)` allows; it keeps
+// its direction where it can. Returns the cells, start first.
+template <class D, class E>
+std::vector<int> linieZiehen(int start, int n, D darf, E entlang) {
+  std::vector<int> linie{start};
+  int dx = 0, dy = 0;
+  auto enthalten = [&](int c) {
+    for (int l : linie)
+      if (l == c) return true;
+    return false;
+  };
+  while (static_cast<int>(linie.size()) < n) {
+    const int c = linie.back();
+    int beste = -1, bestWert = -100;
+    for (int r = 0; r < 8; ++r) {
+      // Only edge neighbours: a line of cells joined through corners would
+      // let the land on both sides touch.
+      if (kRingDx[r] != 0 && kRingDy[r] != 0) continue;
+      const int nx = xVon(c) + kRingDx[r], ny = yVon(c) + kRingDy[r];
+      if (!drin(nx, ny)) continue;
+      const int nb = zelle(nx, ny);
+      if (enthalten(nb) || !darf(nb) || !entlang(nb)) continue;
+      // No cell of the line but its last may touch the new cell.
+      bool beruehrt = false;
+      for (size_t i = 0; i + 2 < linie.size() && !beruehrt; ++i)
+        beruehrt = std::abs(xVon(linie[i]) - nx) <= 1 && std::abs(yVon(linie[i]) - ny) <= 1;
+      if (beruehrt) continue;
+      const int wert = kRingDx[r] * dx + kRingDy[r] * dy;
+      if (wert > bestWert) {
+        bestWert = wert;
+        beste = nb;
+      }
+    }
+    if (beste < 0) break;
+    dx = xVon(beste) - xVon(c);
+    dy = yVon(beste) - yVon(c);
+    linie.push_back(beste);
+  }
+  return linie;
 }
 
 }  // namespace regiongen

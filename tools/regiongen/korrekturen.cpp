@@ -70,6 +70,108 @@ bool umfaerben(Karte& k, const Analyse& a, int stueck, std::initializer_list<int
   return true;
 }
 
+// Recolours a free piece into the type of a neighbouring free piece that
+// starts earlier in the scan, so that the merged patch starts there.
+bool nachObenVerschmelzen(Karte& k, const Analyse& a, int stueck) {
+  const Stueck& st = a.stuecke[static_cast<size_t>(stueck)];
+  std::vector<int> zellen;
+  for (int c = st.erste; c < N; ++c)
+    if (a.stueckVon[c] == stueck) zellen.push_back(c);
+  unsigned festTypen = 0;
+  std::array<int, kTypen> frueher{};
+  for (int c : zellen) {
+    if (k.fest[c]) return false;
+    for (int r = 0; r < 8; ++r) {
+      const int nx = xVon(c) + kRingDx[r], ny = yVon(c) + kRingDy[r];
+      if (!drin(nx, ny)) continue;
+      const int n = zelle(nx, ny);
+      if (a.stueckVon[n] == stueck) continue;
+      if (k.fest[n]) {
+        festTypen |= 1u << k.typ[n];
+        continue;
+      }
+      if (a.stuecke[static_cast<size_t>(a.stueckVon[n])].erste < st.erste) ++frueher[static_cast<size_t>(k.typ[n])];
+    }
+  }
+  int bestes = -1;
+  for (int t = 1; t < kTypen; ++t) {
+    if (!freierTyp(t) || t == kWeg || (festTypen & (1u << t)) || frueher[static_cast<size_t>(t)] == 0) continue;
+    if (bestes < 0 || frueher[static_cast<size_t>(t)] > frueher[static_cast<size_t>(bestes)]) bestes = t;
+  }
+  if (bestes < 0) return false;
+  for (int c : zellen) k.typ[c] = static_cast<std::int8_t>(bestes);
+  return true;
+}
+
+// A block right below a road starts in the row after it. The road takes the
+// block's top row and gives back as many cells where it is two cells wide,
+// so the road patch keeps its cells and its pieces.
+bool unterStrasseVerschieben(Karte& k, const Analyse& a, int stueck) {
+  const Stueck& st = a.stuecke[static_cast<size_t>(stueck)];
+  const int y = yVon(st.erste);
+  std::vector<int> oben;
+  for (int c = st.erste; c < N && yVon(c) == y; ++c)
+    if (a.stueckVon[c] == stueck) {
+      if (k.fest[c] || !drin(xVon(c), y - 1) || k.nummer[zelle(xVon(c), y - 1)] != kPatchStrassen) return false;
+      oben.push_back(c);
+    }
+  if (static_cast<int>(oben.size()) >= st.groesse) return false;
+  auto istStrasse = [&](int c) { return k.nummer[c] == kPatchStrassen; };
+  const int strassenStueck = a.stueckVon[zelle(xVon(oben[0]), y - 1)];
+  for (int c : oben)
+    if (a.stueckVon[zelle(xVon(c), y - 1)] != strassenStueck) return false;
+  // Road cells of the same piece that can go: their land neighbours all belong to one free
+  // piece, and the road stays in one piece around them.
+  std::vector<int> abgeben;
+  for (int c = 0; c < N && abgeben.size() < oben.size(); ++c) {
+    if (!istStrasse(c) || a.stueckVon[c] != strassenStueck || std::abs(yVon(c) - y) < 3) continue;
+    const int m = ringMaske(c, istStrasse);
+    if (m == 0 || ringGruppen(m) != 1) continue;
+    int nachbar = -1;
+    bool geht = true;
+    for (int r = 0; r < 8 && geht; ++r) {
+      const int nx = xVon(c) + kRingDx[r], ny = yVon(c) + kRingDy[r];
+      if (!drin(nx, ny)) {
+        geht = false;
+        continue;
+      }
+      const int n = zelle(nx, ny);
+      if (istStrasse(n)) continue;
+      if (k.fest[n] || (nachbar >= 0 && a.stueckVon[n] != nachbar)) geht = false;
+      nachbar = a.stueckVon[n];
+    }
+    // The cell must not leave a row or column without road; keep it simple:
+    // only cells whose row and column hold other road cells nearby.
+    if (!geht || nachbar < 0) continue;
+    bool zeileDa = false;
+    for (int x = 0; x < W && !zeileDa; ++x) zeileDa = x != xVon(c) && istStrasse(zelle(x, yVon(c)));
+    bool spalteDa = false;
+    for (int yy = 0; yy < H && !spalteDa; ++yy) spalteDa = yy != yVon(c) && istStrasse(zelle(xVon(c), yy));
+    if (!zeileDa || !spalteDa) continue;
+    bool nah = false;
+    for (int g : abgeben) nah |= std::abs(xVon(g) - xVon(c)) <= 2 && std::abs(yVon(g) - yVon(c)) <= 2;
+    if (nah) continue;
+    abgeben.push_back(c);
+  }
+  if (abgeben.size() < oben.size()) return false;
+  for (int c : abgeben) {
+    int nachbarTyp = -1;
+    for (int r = 0; r < 8; ++r) {
+      const int nx = xVon(c) + kRingDx[r], ny = yVon(c) + kRingDy[r];
+      if (drin(nx, ny) && !istStrasse(zelle(nx, ny))) nachbarTyp = k.typ[zelle(nx, ny)];
+    }
+    k.typ[c] = static_cast<std::int8_t>(nachbarTyp);
+    k.nummer[c] = -1;
+    k.fest[c] = 0;
+  }
+  for (int c : oben) {
+    k.typ[c] = kWeg;
+    k.nummer[c] = kPatchStrassen;
+    k.fest[c] = 1;
+  }
+  return true;
+}
+
 // First cell of the protected patch with the given number.
 int ersteZelleVon(const Karte& k, int nummer) {
   for (int c = 0; c < N; ++c)
@@ -129,9 +231,10 @@ Reparaturziel zielBerechnen(const Karte& k) {
       if (c >= 0) z.bisZelle[static_cast<size_t>(f.typ)] = c;
     }
   }
+  z.median = 15;
   // Rows whose patch starts are fixed: the first five and the last fifteen.
   for (int c = 0; c < N; ++c)
-    if (yVon(c) <= 4 || yVon(c) >= 286) z.gesperrt[c] = 1;
+    if (yVon(c) <= 4 || yVon(c) >= 286 || yVon(c) == kZeileOhneStart) z.gesperrt[c] = 1;
   return z;
 }
 
@@ -232,8 +335,10 @@ void zeilenKorrigieren(Karte& k, GenZufall& zufall) {
         else zeile290.push_back(static_cast<int>(i));
       }
       if (pi.nummer >= 0 || pi.typ == kWiese) continue;
-      if (y >= 298 || (y == 299 && (x < 121 || x > 249))) {
-        geaendert = umfaerben(k, a, pi.stuecke[0]);
+      if (y >= 298 || (y == 299 && (x < 121 || x > 249)) || y == kZeileOhneStart) {
+        geaendert = nachObenVerschmelzen(k, a, pi.stuecke[0]) ||
+                    (y == kZeileOhneStart && unterStrasseVerschieben(k, a, pi.stuecke[0])) ||
+                    umfaerben(k, a, pi.stuecke[0]);
         if (!geaendert) throw std::runtime_error("bottom rows: cannot remove a patch starting in row " + std::to_string(y));
       }
     }
@@ -263,6 +368,29 @@ void zeilenKorrigieren(Karte& k, GenZufall& zufall) {
       }
       if (!gesetzt) throw std::runtime_error("row 290: no place for a patch");
       continue;
+    }
+    // Every other row from 5 on has a patch starting in it.
+    {
+      std::vector<std::uint8_t> mitStart(H, 0);
+      for (const auto& pi : a.patches) mitStart[static_cast<size_t>(yVon(pi.erste))] = 1;
+      for (int y = 5; y <= 297 && !geaendert; ++y) {
+        if (mitStart[static_cast<size_t>(y)] || y == kZeileOhneStart || y == 290) continue;
+        // A pool of one cell, or a tree while trees may still start.
+        const int t = y < 255 ? kWald : kGraben;
+        for (int x = 20; x < 480 && !geaendert; x += 3) {
+          const int c = zelle(x, y);
+          const int a0 = k.typ[c];
+          if (k.fest[c] || !freierTyp(a0) || a0 == t) continue;
+          if (ringMaske(c, [&](int n) { return k.typ[n] == t; }) != 0) continue;
+          const int m = ringMaske(c, [&](int n) { return k.typ[n] == a0; });
+          if (m == 0 || ringGruppen(m) != 1) continue;
+          if (a.stuecke[static_cast<size_t>(a.stueckVon[c])].erste == c) continue;
+          k.typ[c] = static_cast<std::int8_t>(t);
+          k.fest[c] = 1;
+          geaendert = true;
+        }
+      }
+      if (geaendert) continue;
     }
     // Row 1: the seventh patch starting there is the first garden.
     std::vector<int> zeile1;
@@ -325,7 +453,20 @@ void zeilenKorrigieren(Karte& k, GenZufall& zufall) {
     }
     if (!gesetzt) throw std::runtime_error("row 1: no place for the first garden");
   }
-  throw std::runtime_error("rows: fixes do not settle");
+  const Analyse a = analysieren(k);
+  std::string grund;
+  for (const auto& pi : a.patches) {
+    const int y = yVon(pi.erste);
+    if (y == kZeileOhneStart || y >= 298) {
+      grund += " start " + std::to_string(xVon(pi.erste)) + "/" + std::to_string(y) + " type " + std::to_string(pi.typ) + " nr " + std::to_string(pi.nummer) + " cells " + std::to_string(pi.zellen) + " fest " + std::to_string(k.fest[pi.erste]);
+      for (int r = 0; r < 8; ++r) {
+        const int nx = xVon(pi.erste) + kRingDx[r], ny = y + kRingDy[r];
+        if (drin(nx, ny)) grund += " " + std::to_string(k.typ[zelle(nx, ny)]) + (k.fest[zelle(nx, ny)] ? "f" : "");
+      }
+      grund += ";";
+    }
+  }
+  throw std::runtime_error("rows: fixes do not settle:" + grund);
 }
 
 }  // namespace regiongen

@@ -54,7 +54,15 @@ Datensaetze erzeugen(const std::string& bild) {
   const Reparaturziel ziel = zielBerechnen(e.karte);
   fensterKorrigieren(e.karte, ziel);
   GenZufall zReparatur = zufall.zweig(6);
-  if (!reparieren(e.karte, ziel, zReparatur).erreicht) throw std::runtime_error("cell and patch counts not reached");
+  const Reparaturbericht rb = reparieren(e.karte, ziel, zReparatur);
+  if (!rb.erreicht) {
+    std::string text = "cell and patch counts not reached (type: pieces/target cells/target):";
+    for (int t = 1; t < kTypen; ++t)
+      if (rb.stuecke[t] != ziel.stuecke[t] || rb.zellen[t] != ziel.zellen[t])
+        text += " " + std::to_string(t) + ": " + std::to_string(rb.stuecke[t]) + "/" + std::to_string(ziel.stuecke[t]) + " " +
+                std::to_string(rb.zellen[t]) + "/" + std::to_string(ziel.zellen[t]);
+    throw std::runtime_error(text);
+  }
 
   const Analyse a = analysieren(e.karte);
   const Nummerierung nr = nummerieren(a);

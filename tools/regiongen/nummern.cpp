@@ -267,6 +267,48 @@ Nummerierung nummerieren(const Analyse& a) {
       ende = bestesV;
     }
   }
+  // The gaps reach from 5 to 35: in the longest stretch between two blocks
+  // with fixed numbers and without unused meadow numbers, one gap becomes 5
+  // and one 35; the others in the stretch make up the difference.
+  {
+    std::vector<int> enden(static_cast<size_t>(bloecke));
+    std::vector<std::uint8_t> gepinnt(static_cast<size_t>(bloecke), 0);
+    for (int j = 0; j < bloecke; ++j) {
+      enden[static_cast<size_t>(j)] = block(j, starts[static_cast<size_t>(j)], nullptr);
+      for (int p : zeilen[static_cast<size_t>(blockZeilen[static_cast<size_t>(j)])])
+        if (a.patches[static_cast<size_t>(p)].nummer >= 0) gepinnt[static_cast<size_t>(j)] = 1;
+    }
+    gepinnt[0] = gepinnt[static_cast<size_t>(bloecke - 1)] = 1;
+    int besteP = -1, besteQ = -1;
+    for (int p = 0, q; p < bloecke - 1; p = q) {
+      q = p + 1;
+      while (q < bloecke - 1 && !gepinnt[static_cast<size_t>(q)]) ++q;
+      bool phantomDrin = false;
+      for (int n = enden[static_cast<size_t>(p)]; n <= starts[static_cast<size_t>(q)] && !phantomDrin; ++n) phantomDrin = istPhantom(n);
+      if (!phantomDrin && q - p > besteQ - besteP) {
+        besteP = p;
+        besteQ = q;
+      }
+    }
+    if (besteQ - besteP >= 4) {
+      std::vector<int> g;  // gaps before blocks besteP + 1 .. besteQ
+      for (int j = besteP + 1; j <= besteQ; ++j) g.push_back(starts[static_cast<size_t>(j)] - enden[static_cast<size_t>(j - 1)] - 1);
+      int ueber = g[0] - kLueckeMin + g[1] - kLueckeMax;  // to spread over the others
+      g[0] = kLueckeMin;
+      g[1] = kLueckeMax;
+      for (size_t i = 2, schritte = 0; ueber != 0 && schritte < 100000; i = (i + 1 < g.size()) ? i + 1 : 2, ++schritte) {
+        const int d = ueber > 0 ? 1 : -1;
+        if (g[i] + d >= kLueckeMin + 1 && g[i] + d <= kLueckeMax - 1) {
+          g[i] += d;
+          ueber -= d;
+        }
+      }
+      for (int j = besteP + 1; j < besteQ && ueber == 0; ++j) {
+        starts[static_cast<size_t>(j)] = enden[static_cast<size_t>(j - 1)] + g[static_cast<size_t>(j - besteP - 1)] + 1;
+        enden[static_cast<size_t>(j)] = block(j, starts[static_cast<size_t>(j)], nullptr);
+      }
+    }
+  }
   std::set<int> phantomBenutzt;
   int vorherEnde = -1;
   for (int j = 0; j < bloecke; ++j) {

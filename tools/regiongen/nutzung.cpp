@@ -195,7 +195,13 @@ void landnutzungFuellen(Entwurf& e, const Bloecke& b, GenZufall& zufall) {
               [](const Kandidat& a, const Kandidat& b2) { return a.zellen.size() < b2.zellen.size(); });
     std::vector<int> gewaehlt;
     std::vector<std::uint8_t> genommen(kandidaten.size(), 0);
-    std::vector<std::uint8_t> belegt(N, 0);  // chosen cells and their ring
+    std::vector<std::uint8_t> belegt(N, 0);  // chosen cells and their ring, and the large block's
+    for (int c = 0; c < N; ++c)
+      if (k.typ[c] == kSonder)
+        for (int r = 0; r < 8; ++r) {
+          const int nx = xVon(c) + kRingDx[r], ny = yVon(c) + kRingDy[r];
+          if (drin(nx, ny)) belegt[zelle(nx, ny)] = 1;
+        }
     auto beruehrt = [&](const Kandidat& kd) {
       for (int c : kd.zellen)
         if (belegt[c]) return true;
@@ -245,28 +251,37 @@ void landnutzungFuellen(Entwurf& e, const Bloecke& b, GenZufall& zufall) {
     for (int g : gewaehlt)
       for (int c : kandidaten[static_cast<size_t>(g)].zellen) werk[c] = 1;
     int ueber = summe - ziel;
-    for (int runde = 0; ueber > 0 && runde < 1000; ++runde) {
+    // Trim the pieces by growing a patch of scrub inside each, from the cell
+    // farthest from the box edges, so that the piece stays in one.
+    std::vector<std::uint8_t> gestutzt(N, 0);
+    for (int runde = 0; ueber > 0 && runde < 100000; ++runde) {
       bool etwas = false;
       for (int g : gewaehlt) {
         auto& z = kandidaten[static_cast<size_t>(g)].zellen;
-        if (ueber == 0 || z.size() < 20) continue;
-        // Peel the cell farthest from the box edges that keeps the piece in one.
+        if (ueber == 0 || z.size() < 40) continue;
+        bool hatSchon = false;
+        for (int c : z) hatSchon |= gestutzt[c] != 0;
         int beste = -1, bestAbstand = -1;
         for (int c : z) {
           if (!werk[c]) continue;
           const int x = xVon(c), y = yVon(c);
           const int abstand = std::min({x - e.werkX0, e.werkX1 - x, y - e.werkY0, e.werkY1 - y});
           if (abstand <= 0) continue;
-          // Simple for the piece: its neighbours within the piece form one group.
+          // Grown through edges, several at a time where it can: a solid patch of scrub.
+          const int nachbarn = ringMaske(c, [&](int n) { return gestutzt[n] != 0; });
+          if (hatSchon && (nachbarn & 0xAA) == 0) continue;
           const int maske = ringMaske(c, [&](int n) { return werk[n] != 0; });
-          if (maske == 0xFF || ringGruppen(maske) != 1) continue;
-          if (abstand > bestAbstand) {
-            bestAbstand = abstand;
+          if (maske == 0xFF && !hatSchon) continue;
+          if (ringGruppen(maske) != 1) continue;
+          const int wert = abstand + 4 * __builtin_popcount(static_cast<unsigned>(nachbarn));
+          if (wert > bestAbstand) {
+            bestAbstand = wert;
             beste = c;
           }
         }
         if (beste >= 0) {
           werk[beste] = 0;
+          gestutzt[beste] = 1;
           k.typ[beste] = kWald;
           --ueber;
           etwas = true;
@@ -395,6 +410,23 @@ void landnutzungFuellen(Entwurf& e, const Bloecke& b, GenZufall& zufall) {
       k.typ[c] = kGraben;
     }
   }
+  // Bits of brook shorter than three cells, left between roads and meadows,
+  // go back to the land around them.
+  {
+    std::vector<std::uint8_t> bach(N, 0);
+    for (int c = 0; c < N; ++c) bach[c] = k.typ[c] == kGraben && frei(e, c);
+    std::vector<int> gr;
+    const auto id = komponenten(bach, gr);
+    for (int c = 0; c < N; ++c)
+      if (bach[c] && gr[static_cast<size_t>(id[c])] < 3) {
+        int ersatz = kAcker;
+        for (int r = 0; r < 8; ++r) {
+          const int nx = xVon(c) + kRingDx[r], ny = yVon(c) + kRingDy[r];
+          if (drin(nx, ny) && !k.fest[zelle(nx, ny)] && k.typ[zelle(nx, ny)] != kGraben) ersatz = k.typ[zelle(nx, ny)];
+        }
+        k.typ[c] = static_cast<std::int8_t>(ersatz);
+      }
+  }
   // A brook cell must not touch a hand-set brook.
   for (int c = 0; c < N; ++c) {
     if (k.typ[c] != kGraben || !frei(e, c)) continue;
@@ -443,16 +475,65 @@ void landnutzungFuellen(Entwurf& e, const Bloecke& b, GenZufall& zufall) {
       if (std::abs(t.x[static_cast<size_t>(y)] - x) < 25) return true;
     return false;
   };
-  // Farm buildings and gardens in the villages, yards and farmsteads between.
+  auto nebenStrasse = [&](int c) {
+    return ringMaske(c, [&](int n) { return k.nummer[n] == kPatchStrassen; }) != 0;
+  };
+  auto anFeldrand = [&](int c) {
+    const int t = k.typ[c];
+    return ringMaske(c, [&](int n) { return k.typ[n] != t && k.typ[n] != kWeg; }) != 0;
+  };
+  // Lines of type t, `anzahl` of them, n in gmin..gmax cells, starting where
+  // `ort` allows and running along cells `entlang` marks.
+  auto linien = [&](int t, int anzahl, int gmin, int gmax, int y0, int y1, auto ort, auto entlang) {
+    int gesetzt = 0;
+    for (int versuch = 0; versuch < anzahl * 400 && gesetzt < anzahl; ++versuch) {
+      const int x = zufall.zwischen(1, W - 2), y = zufall.zwischen(y0, y1);
+      const int c = zelle(x, y);
+      if (!ort(x, y) || !entlang(c)) continue;
+      const auto darf = darfTyp(t);
+      if (!darf(c)) continue;
+      const auto linie = linieZiehen(c, zufall.zwischen(gmin, gmax), darf, entlang);
+      if (static_cast<int>(linie.size()) < gmin) continue;
+      for (int l : linie) k.typ[l] = static_cast<std::int8_t>(t);
+      ++gesetzt;
+    }
+    return gesetzt;
+  };
+  // Farmsteads by the roads, each with a yard beside the house and often a garden.
+  {
+    int hoefe = 0;
+    for (int versuch = 0; versuch < 40000 && hoefe < 50; ++versuch) {
+      const int x = zufall.zwischen(2, W - 3), y = zufall.zwischen(5, 284);
+      const int c = zelle(x, y);
+      if (!typIst({kAcker, kFeld})(x, y) || !nebenStrasse(c)) continue;
+      auto haus = klecks(x, y, zufall.zwischen(12, 40), darfTyp(kSiedlung), zufall);
+      if (haus.empty()) continue;
+      for (int h : haus) k.typ[h] = kSiedlung;
+      ++hoefe;
+      // The yard: away from the road, beside the house.
+      for (int h : haus) {
+        bool gesetzt = false;
+        for (int r = 0; r < 8 && !gesetzt; r += 2) {
+          const int nx = xVon(h) + kRingDx[r], ny = yVon(h) + kRingDy[r];
+          if (!drin(nx, ny) || nebenStrasse(zelle(nx, ny))) continue;
+          auto hof = klecks(nx, ny, zufall.zwischen(4, 12), [&](int z2) { return darfTyp(kWeg)(z2) && !nebenStrasse(z2); }, zufall);
+          if (hof.empty()) continue;
+          for (int z2 : hof) k.typ[z2] = kWeg;
+          gesetzt = true;
+        }
+        if (gesetzt) break;
+      }
+    }
+  }
+  // Farm buildings, gardens and yards in the villages.
   streuen(kHof, 13, 6, 18, 42, 275, typIst({kSiedlung}));
   streuen(kGarten, 80, 4, 18, 5, 285, typIst({kSiedlung}));
-  streuen(kWeg, 88, 4, 18, 5, 283, typIst({kSiedlung, kAcker, kFeld}));
-  streuen(kSiedlung, 55, 10, 45, 5, 285, typIst({kAcker, kFeld}));
-  // Ponds by the valleys, ditches and small pools.
+  streuen(kWeg, 45, 4, 18, 5, 283, [&](int x, int y) { return typIst({kSiedlung})(x, y) && !nebenStrasse(zelle(x, y)); });
+  // Ponds by the valleys; ditches along field edges; tree rows along roads.
   streuen(kTeich, 16, 12, 30, 42, 210, [&](int x, int y) { return nahTal(x, y) && typIst({kAcker, kFeld, kGruen})(x, y); });
-  streuen(kGraben, 70, 2, 9, 5, 285, [&](int x, int y) { return typIst({kAcker, kFeld, kGruen, kWald})(x, y); });
-  // Copses in the fields.
-  streuen(kWald, 40, 4, 30, 5, 255, typIst({kAcker, kFeld}));
+  linien(kGraben, 70, 3, 12, 5, 285, typIst({kAcker, kFeld, kGruen}), anFeldrand);
+  linien(kWald, 200, 4, 24, 5, 255, typIst({kAcker, kFeld, kGruen}), nebenStrasse);
+  streuen(kWald, 25, 6, 30, 5, 255, typIst({kAcker, kFeld}));
 
   // Pits: the 27 pieces of patch 0, inside x 14..479 and y 0..272, one
   // piece on each side of that frame.

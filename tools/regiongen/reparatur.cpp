@@ -14,6 +14,9 @@ class Reparatur {
   Reparaturbericht laufen();
 
  private:
+  std::vector<int> patchGroessen() const;
+  void medianAngleichen();
+  bool zelleTauschen(int id, int t, bool wachsen);
   Karte& k_;
   const Reparaturziel& ziel_;
   GenZufall& z_;
@@ -25,6 +28,7 @@ class Reparatur {
   int kippungen_ = 0;
   // Visit marks for searches inside one piece.
   mutable std::vector<int> marke_ = std::vector<int>(N, 0);
+  int mindestGroesse_ = 1;
   mutable int runde_ = 0;
 
   bool gesperrt(int c) const { return k_.fest[c] || ziel_.gesperrt[c]; }
@@ -105,6 +109,8 @@ class Reparatur {
       art = Art::Aufloesen;
     } else {
       if (ringGruppen(maskeA) != 1) return false;
+      // Pieces do not wear down to crumbs.
+      if (groesse_[static_cast<size_t>(ka)] <= mindestGroesse_) return false;
       art = Art::Wachsen;
     }
     int kb = -1;
@@ -126,6 +132,11 @@ class Reparatur {
     } else if (!imFenster(b, std::min(c, erste_[static_cast<size_t>(kb)]))) {
       return false;
     }
+    // No piece may come to start in the row without starts.
+    if (art == Art::Wachsen && c == erste_[static_cast<size_t>(ka)] && yVon(c) < kZeileOhneStart &&
+        yVon(ersteNeu(ka, c)) == kZeileOhneStart)
+      return false;
+    if (art == Art::Neu && yVon(c) == kZeileOhneStart) return false;
     // The piece that loses c keeps its first cell inside its window.
     if (art == Art::Wachsen && c == erste_[static_cast<size_t>(ka)] &&
         (ziel_.vonZelle[static_cast<size_t>(a)] >= 0 || ziel_.bisZelle[static_cast<size_t>(a)] < N)) {
@@ -280,8 +291,8 @@ class Reparatur {
       case kFeld: return z_.zwischen(10, 80);
       case kHof: return z_.zwischen(5, 16);
       case kTeich: return z_.zwischen(8, 25);
-      case kGraben: return z_.zwischen(2, 10);
-      case kWald: return z_.zwischen(2, 25);
+      case kGraben: return z_.zwischen(3, 10);
+      case kWald: return z_.zwischen(4, 20);
       case kWeg: return z_.zwischen(4, 16);
       case kGruen: return z_.zwischen(8, 40);
       case kGarten: return z_.zwischen(4, 14);
@@ -289,16 +300,53 @@ class Reparatur {
     }
   }
 
+  bool nebenStrasse(int c) const {
+    return ringMaske(c, [&](int n) { return k_.nummer[n] == kPatchStrassen; }) != 0;
+  }
+
   bool neuAnlegen(int t) {
+    // Tree rows and ditches run as lines along the roads and field edges;
+    // everything else grows as a compact patch.
+    const bool linie = t == kWald || t == kGraben;
+    auto entlang = [&](int c) {
+      if (t == kWald) return nebenStrasse(c);
+      const int a = k_.typ[c];
+      return ringMaske(c, [&](int n) { return k_.typ[n] != a && k_.typ[n] != kWeg; }) != 0;
+    };
     for (int versuch = 0; versuch < 200000; ++versuch) {
       const int c = z_.unter(N);
       if (!gastGeeignet(t, c)) continue;
+      if (linie && !entlang(c)) continue;
       Art art;
       int kb;
       if (!darf(c, t, art, kb) || art != Art::Neu) continue;
+      const int seedTyp = k_.typ[c];
       kippen(c, t, art, kb);
       const int id = komp_[c];
       const int soll = neueGroesse(t);
+      if (linie) {
+        const auto zellen = linieZiehen(
+            c, soll, [&](int n) { return k_.typ[n] != t && gastGeeignet(t, n); }, entlang);
+        std::vector<std::pair<int, int>> rueck;  // cell, its former type
+        for (size_t i = 1; i < zellen.size(); ++i) {
+          Art a2;
+          int kb2;
+          const int alt = k_.typ[zellen[i]];
+          if (!darf(zellen[i], t, a2, kb2) || a2 != Art::Wachsen || kb2 != id) break;
+          kippen(zellen[i], t, a2, kb2);
+          rueck.push_back({zellen[i], alt});
+        }
+        if (groesse_[static_cast<size_t>(id)] >= 3) return true;
+        // Too short to be a line: take it back, last cell first.
+        rueck.insert(rueck.begin(), {c, seedTyp});
+        for (auto it = rueck.rbegin(); it != rueck.rend(); ++it) {
+          Art a3;
+          int kb3;
+          if (!darf(it->first, it->second, a3, kb3) || a3 == Art::Neu) return true;
+          kippen(it->first, it->second, a3, kb3);
+        }
+        continue;
+      }
       std::vector<int> rand{c};
       for (int runde = 0; runde < soll * 8 && groesse_[static_cast<size_t>(id)] < soll; ++runde) {
         const int q = rand[static_cast<size_t>(z_.unter(static_cast<int>(rand.size())))];
@@ -373,7 +421,8 @@ class Reparatur {
           for (int t = 1; t < kTypen; ++t)
             for (int u = 1; u < kTypen; ++u)
               if (freierTyp(t) && freierTyp(u) &&
-                  grenze[static_cast<size_t>(t)][static_cast<size_t>(u)] + grenze[static_cast<size_t>(u)][static_cast<size_t>(t)] >= 30)
+                  grenze[static_cast<size_t>(t)][static_cast<size_t>(u)] + grenze[static_cast<size_t>(u)][static_cast<size_t>(t)] >=
+                      std::min({200, 10 + zellen_[static_cast<size_t>(t)] / 4, 10 + zellen_[static_cast<size_t>(u)] / 4}))
                 abstand[static_cast<size_t>(t)] = std::min(abstand[static_cast<size_t>(t)], abstand[static_cast<size_t>(u)] + 1);
       }
       std::vector<int> kandidaten;
@@ -412,10 +461,117 @@ class Reparatur {
   }
 };
 
+// Sizes of the numbered patches: pieces of one fixed number count as one
+// patch; pits, works and roads do not count.
+std::vector<int> Reparatur::patchGroessen() const {
+  std::vector<int> g;
+  std::vector<std::pair<int, int>> fest;  // number, size
+  for (size_t id = 0; id < groesse_.size(); ++id) {
+    if (tot_[id] || groesse_[id] == 0 || ktyp_[id] == kSonder) continue;
+    const int nummer = k_.nummer[vertreter_[id]];
+    if (nummer == kPatchStrassen) continue;
+    if (nummer >= 0) {
+      bool da = false;
+      for (auto& [n, s] : fest)
+        if (n == nummer) {
+          s += groesse_[id];
+          da = true;
+        }
+      if (!da) fest.push_back({nummer, groesse_[id]});
+    } else {
+      g.push_back(groesse_[id]);
+    }
+  }
+  for (const auto& [n, s] : fest) g.push_back(s);
+  return g;
+}
+
+void Reparatur::medianAngleichen() {
+  const int m = ziel_.median;
+  for (int runde = 0; runde < 2000; ++runde) {
+    const auto g = patchGroessen();
+    const int n = static_cast<int>(g.size());
+    int kleiner = 0, hoechstens = 0;
+    for (int s : g) {
+      kleiner += s < m;
+      hoechstens += s <= m;
+    }
+    const int mitte = n / 2;  // the middle pair is mitte - 1, mitte (n even)
+    const bool zuVieleKleine = kleiner > mitte - 1;
+    const bool zuVieleGrosse = hoechstens < mitte + 1;
+    if (!zuVieleKleine && !zuVieleGrosse) return;
+    // Grow a free piece just below m by one cell (or shrink one just above),
+    // and give the cell back within the type from a large piece.
+    const int ausgang = zuVieleKleine ? m - 1 : m + 1;
+    bool geschafft = false;
+    for (int abstand = 0; abstand < 6 && !geschafft; ++abstand) {
+      const int groesse = zuVieleKleine ? ausgang - abstand : ausgang + abstand;
+      for (size_t id = 0; id < groesse_.size() && !geschafft; ++id) {
+        if (tot_[id] || kfest_[id] || groesse_[id] != groesse) continue;
+        const int t = ktyp_[id];
+        if (!freierTyp(t)) continue;
+        geschafft = zuVieleKleine ? zelleTauschen(static_cast<int>(id), t, true) : zelleTauschen(static_cast<int>(id), t, false);
+      }
+    }
+    if (!geschafft) return;
+  }
+}
+
+// Moves one cell into (or out of) piece id of type t and the opposite way on
+// a large piece of type t, so that the cells per type stay as they are.
+bool Reparatur::zelleTauschen(int id, int t, bool wachsen) {
+  const auto zellen = zellenVon(id);
+  for (int c : zellen) {
+    for (int r = 0; r < 8; r += 2) {
+      const int nx = xVon(c) + kRingDx[r], ny = yVon(c) + kRingDy[r];
+      if (!drin(nx, ny)) continue;
+      int von, nach;  // the cell that changes, and its new type
+      int a;
+      if (wachsen) {
+        von = zelle(nx, ny);
+        a = k_.typ[von];
+        if (a == t || groesse_[static_cast<size_t>(komp_[von])] < 40) continue;
+        nach = t;
+      } else {
+        von = c;
+        a = k_.typ[zelle(nx, ny)];
+        if (a == t || !freierTyp(a) || groesse_[static_cast<size_t>(komp_[zelle(nx, ny)])] < 40) continue;
+        nach = a;
+      }
+      Art art;
+      int kb;
+      if (!darf(von, nach, art, kb) || art != Art::Wachsen || (wachsen && kb != id)) continue;
+      // The balancing change: a cell of a large piece of type t becomes a
+      // (growing), or a cell of a large piece of type a becomes t (shrinking).
+      const int quelleTyp = wachsen ? t : a;
+      const int zielTyp = wachsen ? a : t;
+      for (int versuch = 0; versuch < 20000; ++versuch) {
+        const int d = z_.unter(N);
+        if (k_.typ[d] != quelleTyp || d == von || groesse_[static_cast<size_t>(komp_[d])] < 40 || komp_[d] == id) continue;
+        if (ringMaske(d, [&](int q) { return q == von; }) != 0) continue;
+        Art art2;
+        int kb2;
+        if (!darf(d, zielTyp, art2, kb2) || art2 != Art::Wachsen || groesse_[static_cast<size_t>(kb2)] < 40) continue;
+        kippen(von, nach, art, kb);
+        kippen(d, zielTyp, art2, kb2);
+        return true;
+      }
+      return false;
+    }
+  }
+  return false;
+}
+
 Reparaturbericht Reparatur::laufen() {
   Reparaturbericht b;
+  // Crumbs of one or two cells that the drawing left go first; the piece
+  // counts are made up with proper patches.
+  for (size_t id = 0; id < groesse_.size(); ++id)
+    if (!tot_[id] && !kfest_[id] && groesse_[id] <= 2 && freierTyp(ktyp_[id])) aufloesen(static_cast<int>(id));
   for (int runde = 0; runde < 6; ++runde) {
+    mindestGroesse_ = 1;
     stueckeAngleichen();
+    mindestGroesse_ = runde < 3 ? 4 : 1;
     zellenAngleichen();
     bool fertig = true;
     for (int t = 1; t < kTypen; ++t)
@@ -427,7 +583,10 @@ Reparaturbericht Reparatur::laufen() {
       break;
     }
   }
+  if (b.erreicht && ziel_.median > 0) medianAngleichen();
   b.kippungen = kippungen_;
+  b.stuecke = stuecke_;
+  b.zellen = zellen_;
   return b;
 }
 

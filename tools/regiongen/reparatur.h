@@ -21,11 +21,15 @@ struct Reparaturziel {
   // Cells that may not change (besides protected ones), e.g. rows whose
   // patch starts are fixed.
   std::vector<std::uint8_t> gesperrt = std::vector<std::uint8_t>(N, 0);
+  // Median size of the numbered patches (0 for no target): the two middle
+  // sizes of the sorted list are brought to it.
+  int median = 0;
 };
 
 struct Reparaturbericht {
   bool erreicht = false;
   int kippungen = 0;
+  std::array<int, kTypen> stuecke{}, zellen{};  // reached
 };
 
 Reparaturbericht reparieren(Karte& k, const Reparaturziel& ziel, GenZufall& zufall);
