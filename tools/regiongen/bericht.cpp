@@ -251,6 +251,16 @@ std::vector<Berichtszeile> berichtErstellen(const Datensaetze& d) {
     }
     zahlZeile("meadows", "exact halves among centre coordinates", 49, haelften);
     zahlZeile("meadows", "distinct centres", n, static_cast<long long>(mitten.size()));
+    {
+      int xmax = 0, ymax = 0, xmin = W, ymin = H;
+      for (int i = 1; i <= n; ++i) {
+        xmin = std::min(xmin, wiesen[static_cast<size_t>(i)].x);
+        xmax = std::max(xmax, wiesen[static_cast<size_t>(i)].x);
+        ymin = std::min(ymin, wiesen[static_cast<size_t>(i)].y);
+        ymax = std::max(ymax, wiesen[static_cast<size_t>(i)].y);
+      }
+      zeile("meadows", "centres within x 0..498, y 0..300", "yes", xmax <= 498 && ymax <= 300 ? "yes" : "no");
+    }
     // Economic figures.
     if (n == kWiesen) {
       std::vector<int> zellen(kWiesen + 1, 0);
@@ -384,6 +394,33 @@ std::vector<Berichtszeile> berichtErstellen(const Datensaetze& d) {
     for (int y = 1; y < H; ++y)
       if (!startZeilen.count(y)) ohneStart.push_back(y);
     zeile("numbering", "rows 1..300 in which no patch starts", "253", liste(ohneStart));
+    // Patches touching the map's left, right and top edges.
+    {
+      std::set<int> links, rechts, oben2;
+      for (int y = 0; y < H; ++y) {
+        links.insert(pixelAn(0, y));
+        rechts.insert(pixelAn(W - 1, y));
+      }
+      for (int x = 0; x < W; ++x) oben2.insert(pixelAn(x, 0));
+      int amRand = 0, innen = 0;
+      std::vector<int> innenNummern;
+      for (const auto& [p, zn] : zellenJePatch) {
+        (void)zn;
+        if (p < 7504 || p > 17283) continue;
+        const bool lr = links.count(p) || rechts.count(p);
+        if (p >= 9599 && lr) ++amRand;
+        if (!lr && !oben2.count(p)) {
+          ++innen;
+          innenNummern.push_back(p);
+        }
+      }
+      bool geordnet = true;
+      for (size_t i = 1; i < innenNummern.size(); ++i)
+        geordnet &= ersteZelle[innenNummern[i]] > ersteZelle[innenNummern[i - 1]];
+      zahlZeile("numbering", "patches from 9599 on touching the left or right edge", 89, amRand);
+      zahlZeile("numbering", "patches touching neither left, right nor top edge", 2190, innen);
+      zeile("numbering", "those in strict scan order of their first cells", "yes", geordnet ? "yes" : "no");
+    }
     // Runs of equal type over consecutive numbers in the range.
     int laeufe = 0, einer = 0, laengster = 0;
     for (int p = 7504; p <= 17283;) {

@@ -101,14 +101,17 @@ std::vector<int> vonObenBis(int x0, int x1, const std::vector<int>& tiefe) {
   return z;
 }
 
-// A wavy depth profile of `breite` columns around `mittel` rows.
+// A gently wavy depth profile of `breite` columns around `mittel` rows: two
+// triangle waves of different periods, so that the edge does not repeat.
 std::vector<int> welle(int breite, int mittel, int hub, int periode) {
+  auto dreieck = [](int i, int p, int h) {
+    const int q = i % p;
+    const int auf = q < p / 2 ? q : p - q;  // 0 .. p/2
+    return (4 * h * auf) / p - h;           // -h .. h
+  };
   std::vector<int> t(static_cast<size_t>(breite));
-  for (int i = 0; i < breite; ++i) {
-    const int p = i % periode;
-    const int dreieck = (p < periode / 2) ? p : periode - p;  // 0 .. periode/2
-    t[static_cast<size_t>(i)] = mittel - hub + (4 * hub * dreieck) / periode;
-  }
+  for (int i = 0; i < breite; ++i)
+    t[static_cast<size_t>(i)] = mittel + dreieck(i, periode * 3, hub) + dreieck(i + 7, periode * 2 - 5, hub / 2);
   return t;
 }
 
