@@ -2,14 +2,6 @@
 
 namespace talvenir {
 
-void patchesfuellen(Tpatches&) {
-  // The region's data set is not compiled in yet.
-}
-
-void pixelfuellen(Pixelkarte&) {
-  // The region's data set is not compiled in yet.
-}
-
 void patchesladen(Deklarationen& d) {
   d.patches.resize(kPatchnummern);
   patchesfuellen(d.patches);

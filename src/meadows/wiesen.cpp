@@ -2,16 +2,14 @@
 
 namespace talvenir {
 
-void wiesenfuellen(TWiesen&) {
-  // The region's data set is not compiled in yet.
-}
-
 void wiesenladen(Deklarationen& d) {
   d.anzahlwiesen = 348;
   d.wiesen.resize(static_cast<std::size_t>(d.anzahlwiesen));
   wiesenfuellen(d.wiesen);
   for (int i = 1; i < d.anzahlwiesen; ++i) {
     TWiese& w = d.wiesen[static_cast<std::size_t>(i)];
+    // pixelzahl / (5.0 * 5.0): 25 cells of 20 m make one hectare; a single
+    // division in double gives the double nearest pixelzahl / 25.
     w.flaeche = w.pixelzahl / (5.0 * 5.0);
     w.ertrag = 0;
     w.regime = 0;
