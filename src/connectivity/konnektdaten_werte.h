@@ -6,7 +6,7 @@
 
 namespace talvenir {
 
-extern const std::uint16_t kZielanteilWerte[347 * 347];
-extern const std::uint16_t kTransmissionWerte[347 * 347];
+extern const std::uint16_t* const kZielanteilWerte;
+extern const std::uint16_t* const kTransmissionWerte;
 
 }  // namespace talvenir
