@@ -39,10 +39,10 @@ struct Region {
 // The two cuts leave the flowers of weeks 1..8 to no egg: every run dies out
 // in year 2, whatever the draws.
 const Region kAussterben = {{40, 25, 4}, {1, 1, 5}};
-// Every third year, no second cut, first cut in the 2nd week of August: both
+// Every third year, no second cut, first cut in the 1st week of August: both
 // species hold all 74.12 ha in year 10 of every run.
 const Region kUeberleben = {{753, 600, 500}, {3, 0, 10}};
-// Every third year, cut after 4 weeks, 1st week of July: with 3 runs of 10
+// Every third year, cut after 4 weeks, 2nd week of July: with 3 runs of 10
 // years M. nausithous holds 48 ha and M. teleius 8 ha in year 10.
 const Region kTeleiusStirbt = {{600, 600}, {3, 1, 6}};
 
