@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <new>
 #include <utility>
@@ -135,7 +136,8 @@ class TForm1 : public QWidget {
 
   // Runs a handler at the edge of an event: an error of the runtime that ends
   // it is shown in the error box, the rest of the handler is skipped and the
-  // window goes on. Every bound event runs through here.
+  // window goes on. Any other standard exception is shown the same way, so
+  // that no handler can end the program. Every bound event runs through here.
   template <class Handler>
   void ereignis(Handler&& handler) noexcept;
 
@@ -174,6 +176,11 @@ void TForm1::ereignis(Handler&& handler) noexcept {
     fehlerZeigen(fehler.what());
   } catch (const std::bad_alloc&) {
     fehlerZeigen("Out of memory");
+  } catch (const std::exception& fehler) {
+    // A core routine refusing a state outside its bounds (a fault of the
+    // program, not of the user's input) ends the handler the same way, with
+    // its own text, instead of ending the program without a word.
+    fehlerZeigen(fehler.what());
   }
 }
 
@@ -188,5 +195,10 @@ void inzidenzanzeigen(TForm1& Form1);
 
 // The species chosen in cmbArt: 0 M. nausithous, 1 M. teleius, 2 both.
 std::uint8_t artwahl(TForm1& Form1);
+
+// The messages after a simulation, from the mean occupied areas of the last
+// simulated year: one species below 10 ha, or both with the advice after
+// them; none when both reach 10 ha.
+void ueberlebensmeldungen(Meldungen& meldungen, double nausithous, double teleius);
 
 }  // namespace talvenir
