@@ -57,6 +57,9 @@ Auswahlliste::Auswahlliste(const QString& prompt, const QStringList& eintraege, 
   // program's own changes of the text never send.
   connect(this, &QComboBox::activated, this, &Auswahlliste::geaendert);
   connect(lineEdit(), &QLineEdit::textEdited, this, &Auswahlliste::geaendert);
+  // A chosen item longer than the field shows from its first letter, not
+  // scrolled to its end.
+  connect(this, &QComboBox::currentIndexChanged, this, [this] { lineEdit()->setCursorPosition(0); });
 }
 
 // ---------------------------------------------------------------- Bildfeld

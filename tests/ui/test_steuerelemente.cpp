@@ -253,6 +253,17 @@ class TestSteuerelemente : public QObject {
     QCOMPARE(meldungen.count(), 1);
   }
 
+  // A chosen item too long for its field shows from its first letter.
+  void gewaehlterEintragZeigtSeinenAnfang() {
+    Testfenster f;
+    QVERIFY(f.zeigen());
+    f->cmbGefMonate->setFocus();
+    QTest::keyClick(f->cmbGefMonate, Qt::Key_Down);
+    QTest::keyClick(f->cmbGefMonate, Qt::Key_Down);
+    QCOMPARE(f->cmbGefMonate->currentText(), QStringLiteral("Second cut after 4 weeks"));
+    QCOMPARE(f->cmbGefMonate->lineEdit()->cursorPosition(), 0);
+  }
+
   void bildfeldMeldetLosgelasseneMaustasten() {
     Testfenster f;
     QVERIFY(f.zeigen());
