@@ -61,11 +61,12 @@ inline const char* zustandsname(Schaltzustand z) {
 // The gating state the window shows, if the eight controls and `simuliert`
 // together form one: Regime open, Costs ready and Payment ready only with
 // `simuliert` false, Simulated only with it true, Meadows shown with step 6
-// open exactly when it is true.
+// open exactly when it is true. (Meadows shown after a simulation looks like
+// Simulated and is named so.)
 inline std::optional<Schaltzustand> gezeigterZustand(const TForm1& f, bool simuliert) {
   const QList<bool> a = aktiv(f);
   for (const Schaltzustand z : {Schaltzustand::RegimeOffen, Schaltzustand::KostenBereit,
-                                Schaltzustand::ZahlungBereit, Schaltzustand::WiesenGezeigt, Schaltzustand::Simuliert}) {
+                                Schaltzustand::ZahlungBereit, Schaltzustand::Simuliert, Schaltzustand::WiesenGezeigt}) {
     const bool passt = z == Schaltzustand::WiesenGezeigt || (z == Schaltzustand::Simuliert) == simuliert;
     if (passt && a == muster(z, simuliert)) return z;
   }
