@@ -323,18 +323,23 @@ class TestAbnahmeEingaben : public QObject {
 
   // Typing into a regime list is a change of that list: all gated controls go
   // off and `simuliert` is cleared, with no message; what the earlier steps
-  // show stays. The list keeps its chosen item, so the next "2. Calculate
-  // costs" computes the regime of the items still chosen.
+  // show stays. A text that names no item is no choice, so the next "2.
+  // Calculate costs" names that list and computes nothing; picking the item
+  // again brings the costs back.
   void inRegimelistenTippen_data() {
     QTest::addColumn<QString>("liste");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("einfuegen");
-    for (const char* l : {"cmbGefJahre", "cmbGefMonate", "cmbgefWochen"}) {
+    QTest::addColumn<QString>("meldung");
+    const std::pair<const char*, const char*> listen[] = {{"cmbGefJahre", "Please select year"},
+                                                          {"cmbGefMonate", "Please select month"},
+                                                          {"cmbgefWochen", "Please select week"}};
+    for (const auto& [l, meldung] : listen) {
       for (const Unlesbar& u : unlesbareTexte()) {
         if (!u.fuerListen) continue;
-        QTest::addRow("%s, %s", l, u.name) << l << u.text << u.einfuegen;
+        QTest::addRow("%s, %s", l, u.name) << l << u.text << u.einfuegen << meldung;
       }
-      QTest::addRow("%s, deleted", l) << l << QString() << false;
+      QTest::addRow("%s, deleted", l) << l << QString() << false << meldung;
     }
   }
 
@@ -342,6 +347,7 @@ class TestAbnahmeEingaben : public QObject {
     QFETCH(QString, liste);
     QFETCH(QString, text);
     QFETCH(bool, einfuegen);
+    QFETCH(QString, meldung);
     TForm1& f = fenster();
     auto* l = f.findChild<Auswahlliste*>(liste);
     const int gewaehlt = l->itemIndex();
@@ -352,23 +358,46 @@ class TestAbnahmeEingaben : public QObject {
     } else {
       tippen(l->lineEdit(), text);
     }
-    QCOMPARE(f_->meldungen.eintraege.size(), std::size_t{0});
+    QCOMPARE(texteVon(f_->meldungen), QStringList{});
     erwartet.gesperrte = muster(Schaltzustand::RegimeOffen, false);
     erwartet.simuliert = false;
-    erwartet.texte[liste] = l->currentText();
-    QCOMPARE(l->currentText(), text.left(l->lineEdit()->maxLength()));
+    erwartet.texte[liste] = text.left(l->lineEdit()->maxLength());
+    erwartet.listen[liste] = -1;
     QCOMPARE(l->count(), liste == "cmbGefJahre" ? 3 : liste == "cmbGefMonate" ? 4 : 14);
-    const QStringList u = unterschiede(erwartet, aufnehmen(f, *f_->zustand));
+    QStringList u = unterschiede(erwartet, aufnehmen(f, *f_->zustand));
     QVERIFY2(u.isEmpty(), qPrintable(u.join(", ")));
 
+    // Costs name the list; the costs, the table and the flags stay. The
+    // regime is read as no choice and the generator set to its seed.
     klicken(f.btnberechnekosten);
-    QCOMPARE(l->itemIndex(), gewaehlt);
+    QCOMPARE(texteVon(f_->meldungen), (QStringList{meldung, "No new cost calculations"}));
+    erwartet.mahdregime = TMahdregime{};
+    Abbild nachher = aufnehmen(f, *f_->zustand);
+    nachher.ziehungen = erwartet.ziehungen;
+    u = unterschiede(erwartet, nachher);
+    QVERIFY2(u.isEmpty(), qPrintable(u.join(", ")));
+
+    f_->meldungen.eintraege.clear();
+    QVERIFY(waehlenMitMaus(l, gewaehlt));
+    klicken(f.btnberechnekosten);
     QCOMPARE(texteVon(f_->meldungen), QStringList{});
     QCOMPARE(aktiv(f), muster(Schaltzustand::KostenBereit, false));
-    QCOMPARE(d().mahdregime.jahre, 1);
-    QCOMPARE(int(d().mahdregime.zweitschnitt), 0);
-    QCOMPARE(d().mahdregime.woche, 0);
+    QCOMPARE(d().mahdregime, (TMahdregime{1, 0, 0}));
     QCOMPARE(dauerzustandVerletzt(f), QStringList{});
+  }
+
+  // Typing the name of another item (in any case) and going on to "2.
+  // Calculate costs" takes that item as the choice, as picking it would.
+  void eintragsnamenTippen() {
+    TForm1& f = fenster();
+    tippen(f.cmbGefJahre->lineEdit(), QStringLiteral("every THIRD year"));
+    QCOMPARE(f.cmbGefJahre->itemIndex(), -1);
+    klicken(f.btnberechnekosten);
+    QCOMPARE(texteVon(f_->meldungen), QStringList{});
+    QCOMPARE(f.cmbGefJahre->currentText(), QStringLiteral("Every third year"));
+    QCOMPARE(f.cmbGefJahre->itemIndex(), 2);
+    QCOMPARE(d().mahdregime, (TMahdregime{3, 0, 0}));
+    QCOMPARE(aktiv(f), muster(Schaltzustand::KostenBereit, false));
   }
 
   // A list that has no item chosen yet stays without one whatever is typed
@@ -391,19 +420,30 @@ class TestAbnahmeEingaben : public QObject {
     for (int r = 1; r < 348; ++r) QCOMPARE(g->StringGrid1->cell(9, r), tabelle[r - 1]);
   }
 
-  // The species list has no handler: text typed into it changes nothing, and
-  // "Show incidence" still draws the species chosen before, without a message.
+  // The species list has no handler: text typed into it changes nothing by
+  // itself and is no choice. "Show incidence" then draws, without a message,
+  // what it draws when no species is chosen: the first species.
   void inArtenlisteTippen() {
     TForm1& f = fenster();
+    QVERIFY(waehlenMitMaus(f.cmbArt, 1));
     klicken(f.Inzidenz);
+    const QImage teleius = f.Image4->picture();
     const Abbild vorher = aufnehmen(f, *f_->zustand);
     tippen(f.cmbArt->lineEdit(), QStringLiteral("M. arion \u00FC\u20AC"));
-    klicken(f.Inzidenz);
     Abbild erwartet = vorher;
     erwartet.texte["cmbArt"] = QStringLiteral("M. arion \u00FC\u20AC");
-    const QStringList u = unterschiede(erwartet, aufnehmen(f, *f_->zustand));
+    erwartet.listen["cmbArt"] = -1;
+    QStringList u = unterschiede(erwartet, aufnehmen(f, *f_->zustand));
     QVERIFY2(u.isEmpty(), qPrintable(u.join(", ")));
+
+    klicken(f.Inzidenz);
+    const QImage ohneWahl = f.Image4->picture();
+    QVERIFY(waehlenMitMaus(f.cmbArt, 0));
+    klicken(f.Inzidenz);
+    QVERIFY(ohneWahl == f.Image4->picture());
+    QVERIFY(ohneWahl != teleius);
     QCOMPARE(texteVon(f_->meldungen), QStringList{});
+    QCOMPARE(aktiv(f), muster(Schaltzustand::Simuliert, true));
   }
 };
 

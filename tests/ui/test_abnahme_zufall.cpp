@@ -328,7 +328,8 @@ class Ablauf {
     const bool warAn = ziel->isEnabled();
     const std::size_t meldungenVorher = m_.eintraege.size();
     auto* liste = qobject_cast<Auswahlliste*>(ziel);
-    const int indexVorher = liste != nullptr ? liste->itemIndex() : 0;
+    // A list's own index: a pick by key or wheel is a change only when it moves it.
+    const int indexVorher = liste != nullptr ? liste->currentIndex() : 0;
     const QString listentextVorher = liste != nullptr ? liste->currentText() : QString();
     const int zoomVorher = f_.TrackBar1->value();
     const bool regimeliste = liste != nullptr && liste != f_.cmbArt;
@@ -382,14 +383,14 @@ class Ablauf {
         } else {
           liste->setFocus();
           QTest::keyClick(liste, static_cast<Qt::Key>(a.zahl));
-          if (regimeliste && liste->itemIndex() != indexVorher) regimeOffen();
+          if (regimeliste && liste->currentIndex() != indexVorher) regimeOffen();
         }
         break;
       case Art::Rad:
         mausrad(ziel, a.zahl == 1);
         if (ziel == f_.TrackBar1) {
           if (f_.TrackBar1->value() != zoomVorher) zoomGezeichnet();
-        } else if (regimeliste && liste->itemIndex() != indexVorher) {
+        } else if (regimeliste && liste->currentIndex() != indexVorher) {
           regimeOffen();
         }
         break;
