@@ -53,8 +53,12 @@ inline void einfuegen(QLineEdit* edit, const QString& text) {
 // every step is a pick of its own.
 inline void waehlenMitTasten(Auswahlliste* liste, int index) {
   liste->setFocus();
-  while (liste->itemIndex() < index) QTest::keyClick(liste, Qt::Key_Down);
-  while (liste->itemIndex() > index) QTest::keyClick(liste, Qt::Key_Up);
+  for (int schritte = liste->count(); schritte > 0 && liste->currentIndex() < index; --schritte) {
+    QTest::keyClick(liste, Qt::Key_Down);
+  }
+  for (int schritte = liste->count(); schritte > 0 && liste->currentIndex() > index; --schritte) {
+    QTest::keyClick(liste, Qt::Key_Up);
+  }
 }
 
 // Opens a list and clicks its item `index` with the mouse (also the item

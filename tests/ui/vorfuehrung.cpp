@@ -77,7 +77,7 @@ bool sitzung(TForm1& f, const Vorgaben& v) {
   // become the active one; every event below goes to its control directly.
   f.activateWindow();
   QApplication::setActiveWindow(&f);
-  QTest::qWaitForWindowActive(&f, 1000);
+  static_cast<void>(QTest::qWaitForWindowActive(&f, 1000));
   if (!schritt(waehlenMitMaus(f.cmbGefJahre, 2) && waehlenMitMaus(f.cmbGefMonate, 0) &&
                    waehlenMitMaus(f.cmbgefWochen, 7),
                "regime chosen")) {
