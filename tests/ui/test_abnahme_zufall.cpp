@@ -352,7 +352,7 @@ class Ablauf {
         klicken(ziel);
         if (!warAn) break;
         if (ziel == f_.btnberechnekosten) {
-          klickKosten(erwartet);
+          klickKosten(erwartet, falsch);
         } else if (ziel == f_.btnangebotberechnen) {
           klickZahlung(erwartet, falsch);
         } else if (ziel == f_.btnzeigeFlaechen) {
@@ -436,18 +436,29 @@ class Ablauf {
     return k.join(" | ");
   }
 
-  void klickKosten(QStringList& erwartet) {
-    // The lists as the handler found them (a typed item name may have been
-    // taken as a choice when the button took the focus).
+  // A list has a choice when its field shows one of its items, whatever it
+  // showed before the click (a typed item name is taken as the choice when
+  // the button takes the focus).
+  static int gezeigteWahl(const Auswahlliste* l) {
+    for (int i = 0; i < l->count(); ++i) {
+      if (l->itemText(i) == l->currentText()) return i;
+    }
+    return -1;
+  }
+
+  void klickKosten(QStringList& erwartet, QStringList& falsch) {
     const std::pair<Auswahlliste*, const char*> listen[] = {{f_.cmbGefJahre, "Please select year"},
                                                             {f_.cmbGefMonate, "Please select month"},
                                                             {f_.cmbgefWochen, "Please select week"}};
     for (const auto& [l, meldung] : listen) {
-      if (l->itemIndex() == -1) {
+      if (gezeigteWahl(l) == -1) {
         erwartet << QString::fromLatin1(meldung) << QStringLiteral("No new cost calculations");
         return;
       }
     }
+    const TMahdregime regime{gezeigteWahl(f_.cmbGefJahre) + 1, static_cast<std::uint8_t>(gezeigteWahl(f_.cmbGefMonate)),
+                             gezeigteWahl(f_.cmbgefWochen) - 1};
+    if (!(d_.mahdregime == regime)) falsch << QStringLiteral("costs for another regime than the lists show");
     e_.zustand = Schaltzustand::KostenBereit;
     e_.simuliert = false;
   }
