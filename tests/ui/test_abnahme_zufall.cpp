@@ -266,8 +266,19 @@ class Ablauf {
       Auswahlliste* listen[] = {f_.cmbGefJahre, f_.cmbGefMonate, f_.cmbgefWochen};
       return listenaktion(listen[w.unter(3)]);
     });
+    // A user picks an item in a regime list that shows none, as the message
+    // after "2. Calculate costs" asks.
+    QList<Auswahlliste*> ohneWahl;
+    for (Auswahlliste* l : {f_.cmbGefJahre, f_.cmbGefMonate, f_.cmbgefWochen}) {
+      if (gezeigteWahl(l) == -1) ohneWahl << l;
+    }
+    if (!ohneWahl.isEmpty()) {
+      dazu(5, [&w, ohneWahl] {
+        Auswahlliste* l = ohneWahl[qsizetype(w.unter(std::size_t(ohneWahl.size())))];
+        return aktion(Art::Mauswahl, l->objectName(), int(w.unter(std::size_t(l->count()))));
+      });
+    }
     if (f_.cmbArt->isEnabled()) dazu(2, [this, listenaktion] { return listenaktion(f_.cmbArt); });
-    dazu(3, [&] { return klick(f_.btnberechnekosten); });
     const std::pair<QLineEdit*, const std::vector<Eingabe>*> edits[] = {
         {f_.txtBudget, &budgettexte()}, {f_.txtPasses, &laeufetexte()}, {f_.txtTime, &jahretexte()}};
     for (const auto& [e, texte] : edits) {
@@ -286,10 +297,18 @@ class Ablauf {
       if (k->isEnabled()) naechster = k;
     }
     if (naechster == f_.btnSimulate && f_.Inzidenz->isEnabled()) naechster = f_.Inzidenz;
+    // A button is clicked, or now and then pressed with Space or Return.
+    const auto druecken = [&w, klick](QPushButton* k) {
+      switch (w.unter(8)) {
+        case 0: return aktion(Art::Taste, k->objectName(), Qt::Key_Space);
+        case 1: return aktion(Art::Taste, k->objectName(), Qt::Key_Return);
+        default: return klick(k);
+      }
+    };
     for (QPushButton* k : {f_.btnangebotberechnen, f_.btnzeigeFlaechen, f_.btnSimulate, f_.Inzidenz}) {
-      if (k->isEnabled()) dazu(k == naechster ? 8 : 3, [k, klick] { return klick(k); });
+      if (k->isEnabled()) dazu(k == naechster ? 8 : 3, [k, druecken] { return druecken(k); });
     }
-    if (naechster == f_.btnberechnekosten) dazu(5, [&] { return klick(f_.btnberechnekosten); });
+    dazu(naechster == f_.btnberechnekosten ? 8 : 3, [this, druecken] { return druecken(f_.btnberechnekosten); });
     if (f_.TrackBar1->isVisible()) {
       dazu(4, [&w] {
         static const int tasten[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,
@@ -347,28 +366,12 @@ class Ablauf {
       e.karte = groesse(zoomFaktor(f_.TrackBar1->value()));
     };
 
+    auto* knopf = qobject_cast<QPushButton*>(ziel);
     switch (a.art) {
       case Art::Klick:
         klicken(ziel);
         if (!warAn) break;
-        if (ziel == f_.btnberechnekosten) {
-          klickKosten(erwartet, falsch);
-        } else if (ziel == f_.btnangebotberechnen) {
-          klickZahlung(erwartet, falsch);
-        } else if (ziel == f_.btnzeigeFlaechen) {
-          e.zustand = Schaltzustand::WiesenGezeigt;
-          e.kartensteuerung = true;
-          e.karte = groesse(d_.zoom);
-          flaggenPruefen(falsch);
-        } else if (ziel == f_.btnSimulate) {
-          klickSimulation(erwartet);
-        } else if (ziel == f_.Inzidenz) {
-          e.kartensteuerung = true;
-          e.inzidenzlegende = true;
-          e.karte = groesse(d_.zoom);
-        } else {
-          falsch << "clicked " + a.ziel + ", which should be off";
-        }
+        geklickt(knopf, erwartet, falsch);
         break;
       case Art::Mauswahl:
         if (liste == nullptr) return {a.ziel + " is no list"};
@@ -377,7 +380,13 @@ class Ablauf {
         if (regimeliste) regimeOffen();
         break;
       case Art::Taste:
-        if (ziel == f_.TrackBar1) {
+        if (knopf != nullptr) {
+          // Space or Return on the focused button; a disabled one never has the focus.
+          if (!warAn) return {"a key for " + a.ziel + ", which is off"};
+          knopf->setFocus();
+          QTest::keyClick(knopf, static_cast<Qt::Key>(a.zahl));
+          geklickt(knopf, erwartet, falsch);
+        } else if (ziel == f_.TrackBar1) {
           zoomTaste(f_.TrackBar1, static_cast<Qt::Key>(a.zahl));
           zoomGezeichnet();  // a released key always redraws
         } else {
@@ -434,6 +443,29 @@ class Ablauf {
     QStringList k;
     for (const QString& s : l) k << (s.size() > 60 ? s.left(60) + "..." : s);
     return k.join(" | ");
+  }
+
+  // What a click (or a key that presses the button) on an enabled button must do.
+  void geklickt(QPushButton* knopf, QStringList& erwartet, QStringList& falsch) {
+    if (knopf == f_.btnberechnekosten) {
+      klickKosten(erwartet, falsch);
+    } else if (knopf == f_.btnangebotberechnen) {
+      klickZahlung(erwartet, falsch);
+    } else if (knopf == f_.btnzeigeFlaechen) {
+      e_.zustand = Schaltzustand::WiesenGezeigt;
+      e_.kartensteuerung = true;
+      e_.karte = groesse(d_.zoom);
+      flaggenPruefen(falsch);
+    } else if (knopf == f_.btnSimulate) {
+      klickSimulation(erwartet);
+    } else if (knopf == f_.Inzidenz) {
+      e_.kartensteuerung = true;
+      e_.inzidenzlegende = true;
+      e_.karte = groesse(d_.zoom);
+    } else {
+      falsch << "pressed " + (knopf != nullptr ? knopf->objectName() : QStringLiteral("no button")) +
+                    ", which should be off";
+    }
   }
 
   // A list has a choice when its field shows one of its items, whatever it
