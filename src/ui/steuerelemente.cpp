@@ -62,6 +62,11 @@ Auswahlliste::Auswahlliste(const QString& prompt, const QStringList& eintraege, 
   connect(this, &QComboBox::currentIndexChanged, this, [this] { lineEdit()->setCursorPosition(0); });
 }
 
+int Auswahlliste::itemIndex() const {
+  const int index = currentIndex();
+  return index >= 0 && currentText() == itemText(index) ? index : -1;
+}
+
 // ---------------------------------------------------------------- Bildfeld
 
 Bildfeld::Bildfeld(bool autoSize, QWidget* eltern) : QWidget(eltern), autoSize_(autoSize) {}

@@ -54,8 +54,11 @@ class Auswahlliste : public QComboBox {
  public:
   Auswahlliste(const QString& prompt, const QStringList& eintraege, QWidget* eltern);
 
-  // The chosen item, -1 for none.
-  int itemIndex() const { return currentIndex(); }
+  // The chosen item, -1 for none. An item counts as chosen only while the
+  // field shows it: text typed over a pick is no choice (as the platform's
+  // lists report after typing) until it names an item again, so no step can
+  // use an item the list no longer shows.
+  int itemIndex() const;
 
  signals:
   void geaendert();

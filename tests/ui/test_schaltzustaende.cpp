@@ -213,7 +213,8 @@ class TestSchaltzustaende : public QObject {
     QVERIFY(f.d().simuliert);
   }
 
-  // Typed text never becomes an item, even when confirmed with Return.
+  // Typed text never becomes an item, even when confirmed with Return, and
+  // the earlier pick no longer counts while the field shows something else.
   void getippterTextWirdKeinEintrag() {
     Testfenster f;
     QVERIFY(f.zeigen());
@@ -223,7 +224,8 @@ class TestSchaltzustaende : public QObject {
     QTest::keyClicks(l, QStringLiteral("Every fourth year"));
     QTest::keyClick(l, Qt::Key_Return);
     QCOMPARE(l->count(), 3);
-    QCOMPARE(l->itemIndex(), 1);
+    QCOMPARE(l->currentText(), QStringLiteral("Every fourth year"));
+    QCOMPARE(l->itemIndex(), -1);
   }
 
   void regimeLesen_data() {
