@@ -9,16 +9,12 @@
 
 #include "platform/zahltext.h"
 #include "ui/karten.h"
+#include "ui_bench_hilfen.h"
 
 namespace {
 
 using namespace talvenir;
-
-class Stumm : public Meldungen {
- public:
-  void nachricht(const std::string&) override {}
-  void fehler(const std::string&) override {}
-};
+using talvenir::bench::Stumm;
 
 std::unique_ptr<Deklarationen> region() {
   auto d = std::make_unique<Deklarationen>();

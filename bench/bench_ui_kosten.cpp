@@ -13,26 +13,14 @@
 #include "common/testhilfen.h"
 #include "economics/wiesenhilfe.h"
 #include "ui/hauptfenster.h"
+#include "ui_bench_hilfen.h"
 
 namespace {
 
+using talvenir::bench::anwendung;
+using talvenir::bench::Stumm;
+
 using namespace talvenir;
-
-QApplication& anwendung() {
-  static int argc = 1;
-  static char name[] = "bench_ui_kosten";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
-
-// Counts what would be shown; a benchmark must not wait on a message box.
-struct Stumm : Meldungen {
-  int anzahl = 0;
-  void nachricht(const std::string&) override { ++anzahl; }
-  void fehler(const std::string&) override { ++anzahl; }
-};
 
 // A window over 347 meadows of 1 to 151 cells, "Every year", "No second cut",
 // "Last week of May" chosen, the table filled once.

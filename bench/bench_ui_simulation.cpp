@@ -11,26 +11,14 @@
 
 #include "model/ecolmodel.h"
 #include "ui/programm.h"
+#include "ui_bench_hilfen.h"
 
 namespace {
 
+using talvenir::bench::anwendung;
+using talvenir::bench::Stumm;
+
 using namespace talvenir;
-
-QApplication& anwendung() {
-  static int argc = 1;
-  static char name[] = "bench_ui_simulation";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
-
-// Counts what would be shown; a benchmark must not wait on a message box.
-struct Stumm : Meldungen {
-  int anzahl = 0;
-  void nachricht(const std::string&) override { ++anzahl; }
-  void fehler(const std::string&) override { ++anzahl; }
-};
 
 struct Fenster {
   std::unique_ptr<Programmzustand> zustand = std::make_unique<Programmzustand>();

@@ -5,17 +5,11 @@
 #include <memory>
 
 #include "ui/hauptfenster.h"
+#include "ui_bench_hilfen.h"
 
 namespace {
 
-QApplication& anwendung() {
-  static int argc = 1;
-  static char name[] = "bench_ui_tabelle";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
+using talvenir::bench::anwendung;
 
 // A window over 347 meadows with varied numbers, the table filled once.
 struct Tabellenfenster {
