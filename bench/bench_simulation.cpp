@@ -1,10 +1,10 @@
-// Cost of a whole simulation on 347 meadows, every meadow promoted under
-// "Every third year" / "Second cut after 4 weeks" / "2nd week of July", a
-// regime under which both species spread over nearly the whole landscape:
-// adults on every meadow in every week make dispersal as dear as it gets.
-//
-// Until the region's own data are compiled in, the meadows and matrices are
-// the fixed landscape of tests/common/modell_fixture.h.
+// Cost of a whole simulation on the compiled-in region (347 meadows and both
+// connectivity matrices, loaded as at start-up), every meadow promoted under
+// "Every third year" / "Second cut after 4 weeks" / "2nd week of July". On
+// this region both species persist under it in every run and spread over
+// nearly the whole landscape: adults on every meadow in every week make
+// dispersal as dear as it gets, and of the regimes tried it draws the most
+// model uniforms.
 //
 // Registered by default: the shortest simulation the window allows (2 runs,
 // 10 years). The window's default (10 runs, 20 years, seconds) and the
@@ -21,7 +21,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "common/modell_fixture.h"
+#include "connectivity/konnektdaten.h"
+#include "landuse/landuse.h"
+#include "meadows/wiesen.h"
 #include "model/ecolmodel.h"
 
 namespace {
@@ -33,7 +35,10 @@ constexpr std::uint32_t kPlattformSaat = 13579;  // as after a cost calculation
 
 void Simulation(benchmark::State& state) {
   auto d = std::make_unique<Deklarationen>();
-  test::modellLandschaft(*d);
+  patchesladen(*d);
+  PixelLaden(*d);
+  wiesenladen(*d);
+  konnektladen(*d);
   d->mahdregime = kBeideArtenUeberleben;
   for (int i = 1; i < d->anzahlwiesen; ++i) d->wiesen[static_cast<std::size_t>(i)].regime = 1;
   d->durchlaeufe = static_cast<std::int32_t>(state.range(0));
@@ -59,6 +64,11 @@ void Simulation(benchmark::State& state) {
     inzidenzen += w.inzidenznausithous + w.inzidenzteleius + w.inzidenzbeide;
   }
   const auto letztes = static_cast<std::size_t>(d->simjahre);
+  // Both species persist: every run ends its last year with at least 1 ha
+  // occupied by each of them.
+  if (d->extinktionflaechenaus[1] != 1.0 || d->extinktionflaechetel[1] != 1.0) {
+    state.SkipWithError("a species dies out in some run: the regime no longer shows the worst case");
+  }
   state.counters["modell_uniforms"] = static_cast<double>(modell);
   state.counters["plattform_uniforms"] = static_cast<double>(plattform);
   state.counters["flaeche_naus"] = d->flaechebesetztnaus[letztes];
