@@ -52,9 +52,9 @@ void Simulation(benchmark::State& state) {
   std::uint64_t plattform = 0;
   for (auto _ : state) {
     u.setzen(kPlattformSaat);
-    const std::uint64_t vorher = g.ziehungen;
+    const std::uint64_t vorher = g.ziehungen();
     simulieren(*d, m, g, u, bar);
-    modell = g.ziehungen - vorher;
+    modell = g.ziehungen() - vorher;
     plattform = u.ziehungen;
   }
 

@@ -1,57 +1,129 @@
 #include "model/ecol_procedures.h"
 
 #include <cmath>
+#include <cstring>
+#include <new>
+
+#include "model/naeherungen.h"
+#include "platform/zahltext.h"
 
 namespace talvenir {
 
 namespace {
-constexpr std::int64_t kModulus = 4000000;
+constexpr std::int64_t kModulus = kZufallsmodul;
 constexpr std::int64_t kSaatKonstante = 1618033;
+
+// A table index 0..55 after `schritte` (>= 1) further draws.
+std::int32_t indexNach(std::int32_t index, std::size_t schritte) {
+  return static_cast<std::int32_t>((static_cast<std::size_t>(index) + schritte - 1) % 55) + 1;
+}
+
+// Eight lanes of the generator at once; with draws 24 apart independent, each
+// lane's operands were computed by an earlier step.
+using Acht = std::int32_t __attribute__((vector_size(32)));
 }  // namespace
 
-double EcolProcedures::zufallszahl(std::int32_t& saat) {
-  if (saat < 0) {
-    // The table arithmetic is on whole numbers below 2^53, exact in a double;
-    // 64-bit integers give the same values.
-    std::int64_t mj = static_cast<std::int64_t>(saat) + kSaatKonstante;
-    if (mj >= 0) {
-      mj = mj - kModulus * (mj / kModulus);
-    } else {
-      const std::int64_t a = -mj;
-      mj = kModulus - a + kModulus * (a / kModulus);
-    }
-    zufallstabelle[55] = static_cast<double>(mj);
-    std::int64_t mk = 1;
-    for (int i = 1; i <= 54; ++i) {
-      const int ii = (21 * i) % 55;
-      zufallstabelle[static_cast<std::size_t>(ii)] = static_cast<double>(mk);
-      mk = mj - mk;
-      if (mk < 0) mk += kModulus;
-      mj = static_cast<std::int64_t>(zufallstabelle[static_cast<std::size_t>(ii)]);
-    }
-    for (int k = 1; k <= 4; ++k) {
-      for (int i = 1; i <= 55; ++i) {
-        double v = zufallstabelle[static_cast<std::size_t>(i)] -
-                   zufallstabelle[static_cast<std::size_t>(1 + ((i + 30) % 55))];
-        if (v < 0) v += static_cast<double>(kModulus);
-        zufallstabelle[static_cast<std::size_t>(i)] = v;
-      }
-    }
-    zufallsindex1 = 0;
-    zufallsindex2 = 31;
-    saat = 1;
-  }
-  if (++zufallsindex1 == 56) zufallsindex1 = 1;
-  if (++zufallsindex2 == 56) zufallsindex2 = 1;
-  double mj = zufallstabelle[static_cast<std::size_t>(zufallsindex1)] -
-              zufallstabelle[static_cast<std::size_t>(zufallsindex2)];
-  if (mj < 0) mj += static_cast<double>(kModulus);
-  zufallstabelle[static_cast<std::size_t>(zufallsindex1)] = mj;
-  ++ziehungen;
-  // Formed in extended precision and rounded once to double; a division by
-  // 4,000,000 in double differs in the last bit for some table values.
-  return static_cast<double>(static_cast<long double>(mj) * 2.5e-7L);
+EcolProcedures::EcolProcedures()
+    : folge_(new std::int32_t[kVorrat + kBlock + kUeberhang]()),
+      lngammaTafel_(static_cast<double*>(std::calloc(kLngammaTafel + 1, sizeof(double)))),
+      logTafel_(new LogEintrag[kLogTafel]),
+      schwellenTafel_(new SchwellenEintrag[kSchwellenTafel]) {
+  if (!lngammaTafel_) throw std::bad_alloc();
+  // Probabilities reaching the tables lie in 0..0.5, so -1 matches none.
+  for (std::size_t i = 0; i < kLogTafel; ++i) logTafel_[i] = {-1.0, 0.0, 0.0};
+  for (std::size_t i = 0; i < kSchwellenTafel; ++i) schwellenTafel_[i] = {-1.0, 0};
 }
+
+void EcolProcedures::neuAnfangen(std::int32_t& saat) {
+  const std::uint64_t gezogen = ziehungen();
+  std::array<std::int64_t, 56> tabelle{};
+  std::int64_t mj = static_cast<std::int64_t>(saat) + kSaatKonstante;
+  if (mj >= 0) {
+    mj = mj - kModulus * (mj / kModulus);
+  } else {
+    const std::int64_t a = -mj;
+    mj = kModulus - a + kModulus * (a / kModulus);
+  }
+  tabelle[55] = mj;
+  std::int64_t mk = 1;
+  for (int i = 1; i <= 54; ++i) {
+    const auto ii = static_cast<std::size_t>((21 * i) % 55);
+    tabelle[ii] = mk;
+    mk = mj - mk;
+    if (mk < 0) mk += kModulus;
+    mj = tabelle[ii];
+  }
+  for (int k = 1; k <= 4; ++k) {
+    for (std::size_t i = 1; i <= 55; ++i) {
+      std::int64_t v = tabelle[i] - tabelle[1 + (i + 30) % 55];
+      if (v < 0) v += kModulus;
+      tabelle[i] = v;
+    }
+  }
+  // Index 1 is replaced first.
+  for (std::size_t m = 0; m < kVorrat; ++m) folge_[m] = static_cast<std::int32_t>(tabelle[m + 1]);
+  pos_ = kVorrat;
+  ende_ = kVorrat;
+  abstand_ = 24;
+  basisIndex1_ = 0;
+  basisIndex2_ = 31;
+  basisZiehungen_ = gezogen;
+  saat = 1;
+}
+
+void EcolProcedures::nachfuellen() {
+  const std::size_t verschoben = pos_ - kVorrat;
+  if (verschoben > 0) {
+    const std::size_t rest = ende_ - pos_;
+    std::memmove(folge_.get(), folge_.get() + verschoben, (kVorrat + rest) * sizeof(std::int32_t));
+    basisZiehungen_ += verschoben;
+    basisIndex1_ = indexNach(basisIndex1_, verschoben);
+    basisIndex2_ = indexNach(basisIndex2_, verschoben);
+    pos_ = kVorrat;
+    ende_ = kVorrat + rest;
+  }
+  std::int32_t* f = folge_.get();
+  std::size_t k = ende_;
+  const std::size_t bis = kVorrat + kBlock;
+  if (abstand_ == 24) {
+    const Acht modul = {kZufallsmodul, kZufallsmodul, kZufallsmodul, kZufallsmodul,
+                        kZufallsmodul, kZufallsmodul, kZufallsmodul, kZufallsmodul};
+    for (; k < bis; k += 8) {
+      Acht alt;
+      Acht abzug;
+      std::memcpy(&alt, f + k - 55, sizeof alt);
+      std::memcpy(&abzug, f + k - 24, sizeof abzug);
+      Acht neu = alt - abzug;
+      neu += (neu < 0) & modul;
+      std::memcpy(f + k, &neu, sizeof neu);
+    }
+  } else {
+    for (; k < bis; ++k) {
+      std::int32_t neu = f[k - 55] - f[k - abstand_];
+      if (neu < 0) neu += kZufallsmodul;
+      f[k] = neu;
+    }
+  }
+  ende_ = k;
+}
+
+Zufallszustand EcolProcedures::zustand() const {
+  Zufallszustand z;
+  const std::size_t gezogen = pos_ - kVorrat;
+  z.zufallsindex1 = gezogen == 0 ? basisIndex1_ : indexNach(basisIndex1_, gezogen);
+  z.zufallsindex2 = gezogen == 0 ? basisIndex2_ : indexNach(basisIndex2_, gezogen);
+  z.ziehungen = ziehungen();
+  // folge_[m] went to entry a + m (mod 55, a the first entry replaced); each
+  // entry holds the latest value of its residue before the position.
+  const std::size_t a = static_cast<std::size_t>(basisIndex1_) % 55 + 1;
+  for (std::size_t m = 0; m < 55; ++m) {
+    const std::size_t letzte = m + 55 * ((pos_ - 1 - m) / 55);
+    z.zufallstabelle[(a - 1 + m) % 55 + 1] = static_cast<double>(folge_[letzte]);
+  }
+  return z;
+}
+
+double EcolProcedures::zufallszahl(std::int32_t& saat) { return gleichverteilt(naechste(saat)); }
 
 double EcolProcedures::lngamma(double xx) {
   const double x = xx - 1.0;
@@ -64,60 +136,220 @@ double EcolProcedures::lngamma(double xx) {
   return static_cast<double>(tmp + logl(2.50662827465L * ser));
 }
 
-double EcolProcedures::binomial(double pp, std::int32_t n, std::int32_t& saat) {
+std::int32_t EcolProcedures::schwelle(double p) {
+  // The uniform of v never decreases with v, so the values below p are a
+  // prefix 0..T-1; the search finds T from any start, the estimate only
+  // makes it short.
+  if (!(p > 0.0)) return 0;
+  if (!(p <= 1.0)) return kZufallsmodul;
+  auto t = static_cast<std::int32_t>(std::ceil(p * 4000000.0));
+  if (t > kZufallsmodul) t = kZufallsmodul;
+  while (t > 0 && !(gleichverteilt(t - 1) < p)) --t;
+  while (t < kZufallsmodul && gleichverteilt(t) < p) ++t;
+  return t;
+}
+
+std::int32_t EcolProcedures::schwellencode(double pp) {
   const double p = (pp <= 0.5) ? pp : 1.0 - pp;
-  const double am = static_cast<double>(static_cast<long double>(n) * p);
-  double bnl;
-  if (n < 25) {
-    bnl = 0.0;
-    for (std::int32_t j = 1; j <= n; ++j) {
-      if (zufallszahl(saat) < p) bnl = bnl + 1.0;
-    }
-  } else if (am < 1.0) {
-    const double g = static_cast<double>(expl(-static_cast<long double>(am)));
-    double t = 1.0;
-    std::int32_t j = 0;
-    for (;; ++j) {
-      t = static_cast<double>(static_cast<long double>(t) * zufallszahl(saat));
-      if (t < g) break;
-      if (j == n) break;
-    }
-    bnl = static_cast<double>(j);
+  const std::int32_t t = schwelle(p);
+  return p != pp ? ~t : t;
+}
+
+std::int32_t EcolProcedures::schwelleGemerkt(double p) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &p, sizeof bits);
+  SchwellenEintrag& e = schwellenTafel_[(bits * 0x9E3779B97F4A7C15ull) >> 54];
+  if (e.p != p) e = {p, schwelle(p)};
+  return e.schwelle;
+}
+
+double EcolProcedures::lngammaGanz(double k) {
+  if (k <= static_cast<double>(kLngammaTafel)) {
+    double& wert = lngammaTafel_[static_cast<std::size_t>(k)];
+    if (wert == 0.0) wert = lngamma(k);
+    return wert;
+  }
+  return lngamma(k);
+}
+
+void EcolProcedures::logarithmen(double p, double& plog, double& pclog) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &p, sizeof bits);
+  LogEintrag& e = logTafel_[(bits * 0x9E3779B97F4A7C15ull) >> 52];
+  if (e.p != p) e = {p, static_cast<double>(logl(p)), static_cast<double>(logl(1.0 - p))};
+  plog = e.plog;
+  pclog = e.pclog;
+}
+
+double EcolProcedures::tangensGenau(std::int32_t v) {
+  const double angle = static_cast<double>(3.141592654L * gleichverteilt(v));
+  return static_cast<double>(sinl(angle) / cosl(angle));
+}
+
+double EcolProcedures::schrittweise(double pp, std::int32_t n, std::int32_t& saat) {
+  return binomialSchrittweise(
+      pp, n, binomialspeicher, [this, &saat] { return zufallszahl(saat); },
+      [this](double xx) { return lngammaGanz(xx); });
+}
+
+double EcolProcedures::binomial(double pp, std::int32_t n, std::int32_t& saat) {
+  if (!(pp >= 0.0 && pp <= 1.0)) return schrittweise(pp, n, saat);
+  return binomialGanz(pp, n, saat);
+}
+
+std::int32_t EcolProcedures::binomialGanz(double pp, std::int32_t n, std::int32_t& saat) {
+  if (!(pp >= 0.0 && pp <= 1.0)) return static_cast<std::int32_t>(runden(schrittweise(pp, n, saat)));
+  const double p = (pp <= 0.5) ? pp : 1.0 - pp;
+  std::int32_t bnl;
+  if (n <= 0) {
+    bnl = 0;
+  } else if (n < 25) {
+    bnl = direkt(p, n, saat);
   } else {
-    Binomialspeicher& c = binomialspeicher;
-    if (n != c.n) {
-      c.n = n;
-      c.en = static_cast<double>(n);
-      c.lngammaN = lngamma(c.en + 1.0);
-    }
-    if (p != c.p) {
-      c.p = p;
-      c.pc = 1.0 - p;
-      c.plog = static_cast<double>(logl(p));
-      c.pclog = static_cast<double>(logl(c.pc));
-    }
-    const double sq = static_cast<double>(sqrtl(2.0L * am * c.pc));
+    const double am = static_cast<double>(static_cast<long double>(n) * p);
+    bnl = am < 1.0 ? kleinesMittel(am, n, saat) : verwerfung(p, am, n, saat);
+  }
+  return p != pp ? n - bnl : bnl;
+}
+
+std::int32_t EcolProcedures::direkt(double p, std::int32_t n, std::int32_t& saat) {
+  bereit(saat, static_cast<std::size_t>(n));
+  const std::int32_t c = zaehleUnter(folge_.get() + pos_, schwelleGemerkt(p), n);
+  pos_ += static_cast<std::size_t>(n);
+  return c;
+}
+
+std::int32_t EcolProcedures::kleinesMittel(double am, std::int32_t n, std::int32_t& saat) {
+  if (am == 0.0) {
+    // g = 1 and every uniform lies below it: one draw, no success.
+    bereit(saat, 1);
+    ++pos_;
+    return 0;
+  }
+  // g = exp(-am) rounded to double lies in (e^-1, 1]; G differs from it by
+  // less than (5e-15 + 2^-53 + the library's 2^-62) g < 1e-14, far inside
+  // kToleranz. The product t of the first j + 1 uniforms is formed in double
+  // from uniforms taken as v * 2.5e-7: each factor is within 3.2 * 2^-53 of
+  // the exact uniform and each product rounds once (the exact one twice, to 64
+  // and 53 bits), so t drifts from the exact product by less than
+  // (j + 1) * 1e-15 of itself.
+  const double gNaeherung = naeherung::exp(-am);
+  constexpr double kToleranz = 1e-12;
+  bereit(saat, kFenster);
+  const std::size_t anfang = pos_;
+  double t = 1.0;
+  for (std::int32_t j = 0; pos_ - anfang < kFenster; ++j) {
+    t = t * (static_cast<double>(folge_[pos_++]) * 2.5e-7);
+    const double fehler = (j + 1) * 1e-15 * t;
+    if (t + fehler < gNaeherung - kToleranz) return j;
+    if (!(t - fehler >= gNaeherung + kToleranz)) break;
+    if (j == n) return n;
+  }
+  // Too close to call, or a long run of large uniforms: the exact products
+  // from the call's first draw on.
+  pos_ = anfang;
+  const double g = static_cast<double>(expl(-static_cast<long double>(am)));
+  double exakt = 1.0;
+  for (std::int32_t j = 0;; ++j) {
+    exakt = static_cast<double>(static_cast<long double>(exakt) * gleichverteilt(naechste(saat)));
+    if (exakt < g) return j;
+    if (j == n) return n;
+  }
+}
+
+std::int32_t EcolProcedures::verwerfung(double p, double am, std::int32_t n, std::int32_t& saat) {
+  Binomialspeicher& c = binomialspeicher;
+  if (n != c.n) {
+    c.n = n;
+    c.en = static_cast<double>(n);
+    c.lngammaN = lngammaGanz(c.en + 1.0);
+  }
+  if (p != c.p) {
+    c.p = p;
+    c.pc = 1.0 - p;
+    logarithmen(p, c.plog, c.pclog);
+  }
+  const double sq = static_cast<double>(sqrtl(2.0L * am * c.pc));
+  const double grenze = c.en + 1.0;
+  for (;;) {
+    // An angle whose em = sq y + am lies in 0..n. The exact em (y from
+    // sinl / cosl, the sum in extended precision, both rounded to double)
+    // differs from the double s by at most sq |y - y'| plus a rounding of
+    // 2^-52 (|sq y| + am) on either side, which `es` bounds twice over; when
+    // the interval s +- es holds no whole number, a bound of the range or a
+    // change of the truncated value, em is known without the exact tangent.
+    std::int32_t winkelwert;
+    double y;
     double em;
-    double t;
-    do {
-      double y;
-      do {
-        const double angle = static_cast<double>(3.141592654L * zufallszahl(saat));
-        y = static_cast<double>(sinl(angle) / cosl(angle));
-        em = static_cast<double>(static_cast<long double>(sq) * y + am);
-      } while (em < 0.0 || static_cast<long double>(em) >= static_cast<long double>(c.en) + 1.0L);
-      em = std::trunc(em);
+    bool yExakt;
+    for (;;) {
+      winkelwert = naechste(saat);
+      const double yn = naeherung::tangens(winkelwert);
+      const double s = sq * yn + am;
+      const double es = 2.0 * sq * naeherung::kTanFehler * (1.0 + yn * yn) + 1e-15 * (std::fabs(sq * yn) + am);
+      if (std::isfinite(s) && std::isfinite(es)) {
+        if (s + es < 0.0) continue;
+        if (s - es >= grenze) continue;
+        const double unten = std::floor(s - es);
+        if (s - es >= 0.0 && s + es < grenze && unten == std::floor(s + es)) {
+          em = unten;
+          y = yn;
+          yExakt = false;
+          break;
+        }
+      }
+      y = tangensGenau(winkelwert);
+      yExakt = true;
+      const double roh = static_cast<double>(static_cast<long double>(sq) * y + am);
+      if (roh < 0.0 || static_cast<long double>(roh) >= static_cast<long double>(c.en) + 1.0L) continue;
+      em = std::trunc(roh);
+      break;
+    }
+
+    // The acceptance test: reject when the next uniform exceeds
+    // t = 1.2 sq (1 + y^2) exp(E). The double E below adds the same five
+    // exact doubles as the extended sum, so it is off by at most 6 roundings
+    // of 2^-53 of their absolute sum S (the extended sum by far less); with y'
+    // for y, 1 + y'^2 is off by 2 * kTanFehler |y| of itself at most, and the
+    // constants, products and the exponential add below 1e-14. `rel` bounds
+    // twice all that relative to t (valid while it is small), and the uniform
+    // v * 2.5e-7 is within 1e-15 of the exact one.
+    const std::int32_t annahmewert = naechste(saat);
+    const double lg1 = lngammaGanz(em + 1.0);
+    const double lg2 = lngammaGanz(c.en - em + 1.0);
+    const double a1 = em * c.plog;
+    const double a2 = (c.en - em) * c.pclog;
+    const double e = c.lngammaN - lg1 - lg2 + a1 + a2;
+    const double summe = std::fabs(c.lngammaN) + std::fabs(lg1) + std::fabs(lg2) + std::fabs(a1) + std::fabs(a2);
+    const double faktor = 1.2 * sq * (1.0 + y * y);
+    const double rel = 2e-13 + 8e-15 * summe + 2e-13 * std::fabs(y);
+    const double u = static_cast<double>(annahmewert) * 2.5e-7;
+    int entscheidung = 0;  // 1 rejected, -1 accepted, 0 open
+    if (std::isfinite(faktor) && rel < 1e-3) {
+      if (e >= naeherung::kExpUntergrenze && e <= naeherung::kExpObergrenze) {
+        const double t = faktor * naeherung::exp(e);
+        if (u * (1.0 - 1e-15) > t * (1.0 + rel)) {
+          entscheidung = 1;
+        } else if (u * (1.0 + 1e-15) <= t * (1.0 - rel)) {
+          entscheidung = -1;
+        }
+      } else if (e < naeherung::kExpUntergrenze && u > 2.0 * faktor * 1e-300) {
+        // exp(E) < e^-699.9 < 1e-300.
+        entscheidung = 1;
+      }
+    }
+    if (entscheidung == 0) {
+      if (!yExakt) y = tangensGenau(winkelwert);
       const long double yl = y;
       const long double emL = em;
       const long double enL = c.en;
-      t = static_cast<double>(1.2L * sq * (1.0L + yl * yl) *
-                              expl(static_cast<long double>(c.lngammaN) - lngamma(em + 1.0) -
-                                   lngamma(c.en - em + 1.0) + emL * c.plog + (enL - emL) * c.pclog));
-    } while (zufallszahl(saat) > t);
-    bnl = em;
+      const double t = static_cast<double>(1.2L * sq * (1.0L + yl * yl) *
+                                           expl(static_cast<long double>(c.lngammaN) - lg1 - lg2 + emL * c.plog +
+                                                (enL - emL) * c.pclog));
+      entscheidung = gleichverteilt(annahmewert) > t ? 1 : -1;
+    }
+    if (entscheidung < 0) return static_cast<std::int32_t>(em);
   }
-  if (p != pp) bnl = static_cast<double>(n) - bnl;
-  return bnl;
 }
 
 }  // namespace talvenir
