@@ -1,5 +1,8 @@
 #include "model/dispersal_procedures.h"
 
+#include <emmintrin.h>
+#include <xmmintrin.h>
+
 #include <stdexcept>
 #include <unordered_map>
 
@@ -49,6 +52,46 @@ void ausbreitungVorbereiten(const Deklarationen& d, Ausbreitungstafeln& t) {
   }
 }
 
+namespace {
+
+// Whether any of the first n (1..24) values at q lies below `schwelle`; q
+// has 24 readable values.
+bool irgendeinerUnter(const std::int32_t* q, std::int32_t schwelle, std::int32_t n) {
+  const __m128i grenze = _mm_set1_epi32(schwelle);
+  __m128i treffer = _mm_setzero_si128();
+  std::int32_t k = 0;
+  for (; k + 4 <= n; k += 4) {
+    treffer = _mm_or_si128(treffer, _mm_cmplt_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q + k)), grenze));
+  }
+  int bits = _mm_movemask_ps(_mm_castsi128_ps(treffer));
+  if (k < n) {
+    const __m128i rest = _mm_cmplt_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q + k)), grenze);
+    bits |= _mm_movemask_ps(_mm_castsi128_ps(rest)) & ((1 << (n - k)) - 1);
+  }
+  return bits != 0;
+}
+
+// Counts the draws that a destination gets and passes them on: the cap at
+// the source's adults, the survival draw, the stop once all are sent.
+// Returns true when the source has sent all its adults.
+struct Quelle {
+  std::int32_t falter;
+  std::int32_t gesendet = 0;
+
+  // `weg` drawn for a destination: what it gets after the cap.
+  std::int32_t begrenzen(std::int32_t weg) {
+    gesendet += weg;
+    if (gesendet > falter) {
+      weg = falter - (gesendet - weg);
+      gesendet = falter;
+    }
+    return weg;
+  }
+  bool alleGesendet() const { return gesendet == falter; }
+};
+
+}  // namespace
+
 void ausbreitung(const Deklarationen& d, EcolModelZustand& m, EcolProcedures& g, Wiesenzahlen& abwanderer,
                  Wiesenzahlen& zuwanderer, const Ausbreitungstafeln& t) {
   if (t.anzahlwiesen != d.anzahlwiesen) throw std::logic_error("ausbreitung: tables of another landscape");
@@ -58,6 +101,8 @@ void ausbreitung(const Deklarationen& d, EcolModelZustand& m, EcolProcedures& g,
     abwanderer[ix(k)] = 0;
     zuwanderer[ix(k)] = 0;
   }
+  // With a single meadow nothing moves and nothing is drawn.
+  if (letzte < 2) return;
   std::int32_t& saat = m.saat;
   for (std::int32_t i = 1; i <= letzte; ++i) {
     const auto iu = ix(i);
@@ -73,42 +118,106 @@ void ausbreitung(const Deklarationen& d, EcolModelZustand& m, EcolProcedures& g,
     // the draws may add up to more than it has; the cap then leaves the later
     // destinations with the rest. A destination drawn no emigrant costs no
     // survival draw.
-    std::int32_t gesendet = 0;
-    for (std::int32_t j = 1; j <= letzte; ++j) {
-      if (j == i) continue;
-      const auto ju = ix(j);
-      std::int32_t weg;
-      if (falter < 25) {
-        weg = g.direkteVersuche(wegCodes[ju], falter, saat);
-      } else {
-        const float ziel = ziele[ju];
-        // Most destinations of a large source get no emigrant from one
-        // draw of the small-mean branch: p' and am' below are within 1e-15
-        // of themselves of the exact p and am = falter p, so p' < 0.45
-        // keeps p unmirrored and am' < 0.99 keeps am below 1; then
-        // g = exp(-am) >= (1 - am)(1 - 2^-52) > 1 - am' - 1e-15, and a
-        // uniform v * 2.5e-7 (within 4e-16 of the exact one) below
-        // 1 - am' - 1e-12 lies below g.
-        const double pNaeherung = rate * static_cast<double>(ziel);
-        const double amNaeherung = falter * pNaeherung;
-        if (pNaeherung < 0.45 && amNaeherung < 0.99 &&
-            static_cast<double>(g.naechsterWert(saat)) * 2.5e-7 < 1.0 - amNaeherung - 1e-12) {
-          g.weiter();
-          continue;
-        }
-        weg = g.binomialGanz(auswanderungsanteil(rate, ziel), falter, saat);
+    Quelle quelle{falter};
+
+    if (falter < 25) {
+      // Direct trials for every destination, mostly without a success. Each
+      // destination takes `falter` draws, the survival draws all together at
+      // most `falter` more.
+      const std::int32_t* w = g.vorrat(saat, ix(falter) * ix(letzte) + 24);
+      std::size_t genutzt = 0;
+      for (std::int32_t j = 1; j <= letzte; ++j) {
+        if (j == i) continue;
+        const auto ju = ix(j);
+        const std::int32_t code = wegCodes[ju];
+        const std::int32_t* q = w + genutzt;
+        genutzt += ix(falter);
+        if (code >= 0 && !irgendeinerUnter(q, code, falter)) continue;
+        std::int32_t weg = EcolProcedures::direkteVersuche(q, code, falter);
+        if (weg == 0) continue;
+        weg = quelle.begrenzen(weg);
+        zuwanderer[ju] += EcolProcedures::direkteVersuche(w + genutzt, ankunftCodes[ju], weg);
+        genutzt += ix(weg);
+        if (quelle.alleGesendet()) break;
       }
-      if (weg == 0) continue;
-      gesendet += weg;
-      if (gesendet > falter) {
-        weg = falter - (gesendet - weg);
-        gesendet = falter;
-      }
-      zuwanderer[ju] += weg < 25 ? g.direkteVersuche(ankunftCodes[ju], weg, saat)
-                                 : g.binomialGanz(static_cast<double>(ueberleben[ju]), weg, saat);
-      if (gesendet == falter) break;
+      g.ziehen(genutzt);
+      abwanderer[iu] = quelle.gesendet;
+      continue;
     }
-    abwanderer[iu] = gesendet;
+
+    // A large source: most destinations get no emigrant from the single draw
+    // of the small-mean branch, which this test sees without computing g.
+    // With A = z falter rate (z the matrix entry), the exact am = falter p
+    // is A within 5e-16 of itself. The float sum s = z c + v k (c = falter
+    // rate, k = 2.5e-7, both rounded to float) is A + v / 4,000,000 within
+    // 2.5e-7 of itself; s < G = float(0.999999) = 1 - 1.013e-6 therefore
+    // gives A + v / 4,000,000 < 1 - 8e-7. Then am < 1 (the small-mean
+    // branch), p = am / falter < 0.04 (not mirrored), and the exact uniform,
+    // within 4e-16 of v / 4,000,000, lies below 1 - am - 7e-7 < (1 - am)
+    // (1 - 2^-52) <= exp(-am) rounded to double = g: no success, one draw.
+    // A negative z passes as well, as the small-mean branch then has g > 1; a
+    // NaN fails.
+    const __m128 faktorZiel = _mm_set1_ps(static_cast<float>(falter * rate));
+    const __m128 faktorWert = _mm_set1_ps(2.5e-7f);
+    const __m128 schnellGrenze = _mm_set1_ps(0.999999f);
+    const auto vierBestehen = [&](const float* z, const std::int32_t* v) {
+      const __m128 summe =
+          _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(z), faktorZiel),
+                     _mm_mul_ps(_mm_cvtepi32_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(v))), faktorWert));
+      return _mm_movemask_ps(_mm_cmplt_ps(summe, schnellGrenze));
+    };
+    const auto einerBesteht = [&](float z, std::int32_t v) {
+      const __m128 summe = _mm_add_ss(_mm_mul_ss(_mm_set_ss(z), faktorZiel),
+                                      _mm_mul_ss(_mm_cvtsi32_ss(_mm_setzero_ps(), v), faktorWert));
+      return _mm_comilt_ss(summe, schnellGrenze) != 0;
+    };
+    // The destinations before i, then those after it.
+    for (const auto& [erste, letzteZiel] : {std::pair{1, i - 1}, std::pair{i + 1, letzte}}) {
+      std::int32_t j = erste;
+      while (j <= letzteZiel) {
+        // The run of destinations that pass the quick test, one draw each.
+        const std::int32_t* w = g.vorrat(saat, ix(letzteZiel - j + 1) + 4);
+        std::int32_t lauf = 0;
+        for (;;) {
+          // Four destinations at a time, the last ones of a segment one by one.
+          if (j + lauf + 3 <= letzteZiel) {
+            const int bestanden = vierBestehen(ziele + j + lauf, w + lauf);
+            if (bestanden == 0xF) {
+              lauf += 4;
+              continue;
+            }
+            lauf += __builtin_ctz(static_cast<unsigned>(~bestanden));
+            break;
+          }
+          if (j + lauf <= letzteZiel && einerBesteht(ziele[ix(j + lauf)], w[lauf])) {
+            ++lauf;
+            continue;
+          }
+          break;
+        }
+        g.ziehen(ix(lauf));
+        j += lauf;
+        if (j > letzteZiel) break;
+
+        // Destination j fails the quick test: the full draw.
+        const auto ju = ix(j);
+        ++j;
+        const double p = auswanderungsanteil(rate, ziele[ju]);
+        std::int32_t weg = g.binomialGanz(p, falter, saat);
+        if (weg == 0) continue;
+        weg = quelle.begrenzen(weg);
+        if (weg < 25) {
+          const std::int32_t* q = g.vorrat(saat, ix(weg));
+          zuwanderer[ju] += EcolProcedures::direkteVersuche(q, ankunftCodes[ju], weg);
+          g.ziehen(ix(weg));
+        } else {
+          zuwanderer[ju] += g.binomialGanz(static_cast<double>(ueberleben[ju]), weg, saat);
+        }
+        if (quelle.alleGesendet()) break;
+      }
+      if (quelle.alleGesendet()) break;
+    }
+    abwanderer[iu] = quelle.gesendet;
   }
 }
 

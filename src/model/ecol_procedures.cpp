@@ -18,9 +18,9 @@ std::int32_t indexNach(std::int32_t index, std::size_t schritte) {
   return static_cast<std::int32_t>((static_cast<std::size_t>(index) + schritte - 1) % 55) + 1;
 }
 
-// Eight lanes of the generator at once; with draws 24 apart independent, each
+// Four lanes of the generator at once; with draws 24 apart independent, each
 // lane's operands were computed by an earlier step.
-using Acht = std::int32_t __attribute__((vector_size(32)));
+using Vier = std::int32_t __attribute__((vector_size(16)));
 }  // namespace
 
 EcolProcedures::EcolProcedures()
@@ -86,14 +86,13 @@ void EcolProcedures::nachfuellen() {
   std::size_t k = ende_;
   const std::size_t bis = kVorrat + kBlock;
   if (abstand_ == 24) {
-    const Acht modul = {kZufallsmodul, kZufallsmodul, kZufallsmodul, kZufallsmodul,
-                        kZufallsmodul, kZufallsmodul, kZufallsmodul, kZufallsmodul};
-    for (; k < bis; k += 8) {
-      Acht alt;
-      Acht abzug;
+    const Vier modul = {kZufallsmodul, kZufallsmodul, kZufallsmodul, kZufallsmodul};
+    for (; k < bis; k += 4) {
+      Vier alt;
+      Vier abzug;
       std::memcpy(&alt, f + k - 55, sizeof alt);
       std::memcpy(&abzug, f + k - 24, sizeof abzug);
-      Acht neu = alt - abzug;
+      Vier neu = alt - abzug;
       neu += (neu < 0) & modul;
       std::memcpy(f + k, &neu, sizeof neu);
     }
@@ -220,22 +219,23 @@ std::int32_t EcolProcedures::direkt(double p, std::int32_t n, std::int32_t& saat
 }
 
 std::int32_t EcolProcedures::kleinesMittel(double am, std::int32_t n, std::int32_t& saat) {
-  if (am == 0.0) {
-    // g = 1 and every uniform lies below it: one draw, no success.
-    bereit(saat, 1);
+  // Most calls end with the first draw (all do for p = 0): g = exp(-am)
+  // rounded to double is at least (1 - am)(1 - 2^-52), and the exact uniform
+  // lies within 4e-16 of v * 2.5e-7, so a value below 1 - am - 1e-12 ends the
+  // call with no success.
+  bereit(saat, kFenster);
+  if (static_cast<double>(folge_[pos_]) * 2.5e-7 < 1.0 - am - 1e-12) {
     ++pos_;
     return 0;
   }
-  // g = exp(-am) rounded to double lies in (e^-1, 1]; G differs from it by
-  // less than (5e-15 + 2^-53 + the library's 2^-62) g < 1e-14, far inside
-  // kToleranz. The product t of the first j + 1 uniforms is formed in double
-  // from uniforms taken as v * 2.5e-7: each factor is within 3.2 * 2^-53 of
-  // the exact uniform and each product rounds once (the exact one twice, to 64
-  // and 53 bits), so t drifts from the exact product by less than
-  // (j + 1) * 1e-15 of itself.
+  // Otherwise G differs from g by less than (1e-15 + 2^-53 + the library's
+  // 2^-62) g < 1e-14, far inside kToleranz. The product t of the first j + 1
+  // uniforms is formed in double from uniforms taken as v * 2.5e-7: each
+  // factor is within 3.2 * 2^-53 of the exact uniform and each product rounds
+  // once (the exact one twice, to 64 and 53 bits), so t drifts from the exact
+  // product by less than (j + 1) * 1e-15 of itself.
   const double gNaeherung = naeherung::exp(-am);
   constexpr double kToleranz = 1e-12;
-  bereit(saat, kFenster);
   const std::size_t anfang = pos_;
   double t = 1.0;
   for (std::int32_t j = 0; pos_ - anfang < kFenster; ++j) {
@@ -247,6 +247,7 @@ std::int32_t EcolProcedures::kleinesMittel(double am, std::int32_t n, std::int32
   }
   // Too close to call, or a long run of large uniforms: the exact products
   // from the call's first draw on.
+  ++rueckfaelle.kleinesMittel;
   pos_ = anfang;
   const double g = static_cast<double>(expl(-static_cast<long double>(am)));
   double exakt = 1.0;
@@ -271,6 +272,27 @@ std::int32_t EcolProcedures::verwerfung(double p, double am, std::int32_t n, std
   }
   const double sq = static_cast<double>(sqrtl(2.0L * am * c.pc));
   const double grenze = c.en + 1.0;
+
+  // The acceptance test rejects when the next uniform exceeds
+  // t = 1.2 sq (1 + y^2) exp(E) with
+  // E = ln Gamma(n + 1) - ln Gamma(em + 1) - ln Gamma(n - em + 1) + em ln p
+  //     + (n - em) ln(1 - p),
+  // taken here in double as (basis + em d) - (ln Gamma(em + 1) + ln Gamma(n - em + 1)).
+  // Both sums add the same exact doubles; each of their roundings is below
+  // 2^-53 of the largest partial sum or term, and every term and partial sum
+  // is bounded by `summe` (ln Gamma(em + 1) + ln Gamma(n - em + 1) <=
+  // ln Gamma(n + 1) + 1 for whole em in 0..n), so the two differ by less than
+  // 10 * 2^-53 summe. With y' for y, 1 + y'^2 is off by 2 * kTanFehler |y| of
+  // itself at most, and the constants, products and the exponential add
+  // below 1e-14. `rel` bounds twice all that relative to t (valid while it
+  // is small), and the uniform v * 2.5e-7 is within 1e-15 of the exact one.
+  const double basis = c.lngammaN + c.en * c.pclog;
+  const double d = c.plog - c.pclog;
+  const double summe = std::fabs(c.lngammaN) + std::fabs(c.en * c.pclog) + std::fabs(basis) +
+                       c.en * (std::fabs(d) + std::fabs(c.plog) + std::fabs(c.pclog)) +
+                       3.0 * (std::fabs(c.lngammaN) + 1.0) + std::fabs(basis) + c.en * std::fabs(d);
+  const double relBasis = 2e-13 + 2.5e-15 * summe;
+
   for (;;) {
     // An angle whose em = sq y + am lies in 0..n. The exact em (y from
     // sinl / cosl, the sum in extended precision, both rounded to double)
@@ -281,23 +303,25 @@ std::int32_t EcolProcedures::verwerfung(double p, double am, std::int32_t n, std
     std::int32_t winkelwert;
     double y;
     double em;
-    bool yExakt;
+    bool yExakt = false;
     for (;;) {
       winkelwert = naechste(saat);
-      const double yn = naeherung::tangens(winkelwert);
-      const double s = sq * yn + am;
-      const double es = 2.0 * sq * naeherung::kTanFehler * (1.0 + yn * yn) + 1e-15 * (std::fabs(sq * yn) + am);
-      if (std::isfinite(s) && std::isfinite(es)) {
-        if (s + es < 0.0) continue;
-        if (s - es >= grenze) continue;
-        const double unten = std::floor(s - es);
-        if (s - es >= 0.0 && s + es < grenze && unten == std::floor(s + es)) {
-          em = unten;
-          y = yn;
-          yExakt = false;
+      y = naeherung::tangens(winkelwert);
+      const double s = sq * y + am;
+      const double es = 2.0 * sq * naeherung::kTanFehler * (1.0 + y * y) + 1e-15 * (std::fabs(sq * y) + am);
+      const double unten = s - es;
+      const double oben = s + es;
+      if (oben < 0.0 || unten >= grenze) continue;
+      if (unten >= 0.0 && oben < grenze) {
+        // Both ends lie in 0..n + 1 < 2^31.
+        const auto ganz = static_cast<std::int64_t>(unten);
+        if (ganz == static_cast<std::int64_t>(oben)) {
+          em = static_cast<double>(ganz);
           break;
         }
       }
+      // Too close to call, or not finite: the exact test.
+      ++rueckfaelle.winkel;
       y = tangensGenau(winkelwert);
       yExakt = true;
       const double roh = static_cast<double>(static_cast<long double>(sq) * y + am);
@@ -306,39 +330,27 @@ std::int32_t EcolProcedures::verwerfung(double p, double am, std::int32_t n, std
       break;
     }
 
-    // The acceptance test: reject when the next uniform exceeds
-    // t = 1.2 sq (1 + y^2) exp(E). The double E below adds the same five
-    // exact doubles as the extended sum, so it is off by at most 6 roundings
-    // of 2^-53 of their absolute sum S (the extended sum by far less); with y'
-    // for y, 1 + y'^2 is off by 2 * kTanFehler |y| of itself at most, and the
-    // constants, products and the exponential add below 1e-14. `rel` bounds
-    // twice all that relative to t (valid while it is small), and the uniform
-    // v * 2.5e-7 is within 1e-15 of the exact one.
     const std::int32_t annahmewert = naechste(saat);
     const double lg1 = lngammaGanz(em + 1.0);
     const double lg2 = lngammaGanz(c.en - em + 1.0);
-    const double a1 = em * c.plog;
-    const double a2 = (c.en - em) * c.pclog;
-    const double e = c.lngammaN - lg1 - lg2 + a1 + a2;
-    const double summe = std::fabs(c.lngammaN) + std::fabs(lg1) + std::fabs(lg2) + std::fabs(a1) + std::fabs(a2);
+    const double e = (basis + em * d) - (lg1 + lg2);
     const double faktor = 1.2 * sq * (1.0 + y * y);
-    const double rel = 2e-13 + 8e-15 * summe + 2e-13 * std::fabs(y);
+    const double rel = relBasis + 2e-13 * std::fabs(y);
     const double u = static_cast<double>(annahmewert) * 2.5e-7;
     int entscheidung = 0;  // 1 rejected, -1 accepted, 0 open
-    if (std::isfinite(faktor) && rel < 1e-3) {
-      if (e >= naeherung::kExpUntergrenze && e <= naeherung::kExpObergrenze) {
-        const double t = faktor * naeherung::exp(e);
-        if (u * (1.0 - 1e-15) > t * (1.0 + rel)) {
-          entscheidung = 1;
-        } else if (u * (1.0 + 1e-15) <= t * (1.0 - rel)) {
-          entscheidung = -1;
-        }
-      } else if (e < naeherung::kExpUntergrenze && u > 2.0 * faktor * 1e-300) {
-        // exp(E) < e^-699.9 < 1e-300.
+    if (e >= naeherung::kExpUntergrenze && e <= naeherung::kExpObergrenze && rel < 1e-3) {
+      const double t = faktor * naeherung::exp(e);
+      if (u * (1.0 - 1e-15) > t * (1.0 + rel)) {
         entscheidung = 1;
+      } else if (u * (1.0 + 1e-15) <= t * (1.0 - rel)) {
+        entscheidung = -1;
       }
+    } else if (e < naeherung::kExpUntergrenze && rel < 1e-3 && u > 2.0 * faktor * 1e-300) {
+      // exp(E) < e^-699.9 < 1e-300.
+      entscheidung = 1;
     }
     if (entscheidung == 0) {
+      ++rueckfaelle.annahme;
       if (!yExakt) y = tangensGenau(winkelwert);
       const long double yl = y;
       const long double emL = em;

@@ -92,6 +92,15 @@ class EcolProcedures {
   // The cache, kept exactly as the plain `binomial` keeps it.
   Binomialspeicher binomialspeicher;
 
+  // How often a bound could not decide and the extended-precision values
+  // were computed: benchmarks report them, tests check that their
+  // near-threshold cases take these paths.
+  struct Rueckfaelle {
+    std::uint64_t kleinesMittel = 0;  // the product of uniforms against exp(-am)
+    std::uint64_t winkel = 0;         // the truncated em of an angle, or its range
+    std::uint64_t annahme = 0;        // the acceptance test of the rejection branch
+  } rueckfaelle;
+
   // --- Building blocks for the dispersal's inner loops -------------------
 
   // The uniform of table value v, formed in extended precision and rounded
@@ -109,34 +118,23 @@ class EcolProcedures {
   // pp is above 0.5 and the count is mirrored.
   static std::int32_t schwellencode(double pp);
 
-  // n direct trials (1 <= n < 25) with the probability of a threshold code:
-  // what `binomial` returns for n below 25.
-  std::int32_t direkteVersuche(std::int32_t code, std::int32_t n, std::int32_t& saat) {
-    bereit(saat, static_cast<std::size_t>(n));
-    const std::int32_t schwelle = code >= 0 ? code : ~code;
-    const std::int32_t c = zaehleUnter(folge_.get() + pos_, schwelle, n);
-    pos_ += static_cast<std::size_t>(n);
-    return code >= 0 ? c : n - c;
+  // The table values of the next `anzahl` (<= 32768) draws, the next one
+  // first, without drawing them; 24 more values may be read past them. A
+  // negative seed re-initialises the table first, as the next draw would, so
+  // a draw must follow. The pointer is valid until the next other call.
+  const std::int32_t* vorrat(std::int32_t& saat, std::size_t anzahl) {
+    bereit(saat, anzahl);
+    return folge_.get() + pos_;
   }
 
-  // The table value of the next draw, without drawing it; a negative seed
-  // re-initialises the table first, as the next draw would.
-  std::int32_t naechsterWert(std::int32_t& saat) {
-    bereit(saat, 1);
-    return folge_[pos_];
+  // Draws `anzahl` of the values that `vorrat` showed.
+  void ziehen(std::size_t anzahl) { pos_ += anzahl; }
+
+  // The result of n direct trials (1 <= n < 25) on the values at q with the
+  // probability of a threshold code: what `binomial` returns for n below 25.
+  static std::int32_t direkteVersuche(const std::int32_t* q, std::int32_t code, std::int32_t n) {
+    return code >= 0 ? zaehleUnter(q, code, n) : n - zaehleUnter(q, ~code, n);
   }
-
-  // Draws the value that `naechsterWert` showed.
-  void weiter() { ++pos_; }
-
- private:
-  static constexpr std::size_t kVorrat = 55;        // the table: values before the position
-  static constexpr std::size_t kBlock = 1u << 15;   // values computed ahead at once
-  static constexpr std::size_t kUeberhang = 64;     // reads of whole vectors past the end
-  static constexpr std::size_t kFenster = 64;       // draws the small-mean branch keeps at hand
-  static constexpr std::size_t kLngammaTafel = 1u << 21;
-  static constexpr std::size_t kLogTafel = 1u << 12;
-  static constexpr std::size_t kSchwellenTafel = 1u << 10;
 
   // Count of the first n (< 25) values at q below `schwelle`; q has 24
   // readable values.
@@ -147,6 +145,15 @@ class EcolProcedures {
     }
     return c;
   }
+
+ private:
+  static constexpr std::size_t kVorrat = 55;        // the table: values before the position
+  static constexpr std::size_t kBlock = 1u << 15;   // values computed ahead at once
+  static constexpr std::size_t kUeberhang = 64;     // reads of whole vectors past the end
+  static constexpr std::size_t kFenster = 64;       // draws the small-mean branch keeps at hand
+  static constexpr std::size_t kLngammaTafel = 1u << 21;
+  static constexpr std::size_t kLogTafel = 1u << 12;
+  static constexpr std::size_t kSchwellenTafel = 1u << 10;
 
   // Makes sure `anzahl` (<= kBlock) draws are computed; a negative seed
   // re-initialises the table first.
