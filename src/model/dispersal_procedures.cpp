@@ -22,6 +22,8 @@ double auswanderungsanteil(double rate, float ziel) {
 void ausbreitungVorbereiten(const Deklarationen& d, Ausbreitungstafeln& t) {
   const auto n = ix(d.anzahlwiesen);
   t.anzahlwiesen = d.anzahlwiesen;
+  t.anteil[0].assign(n * n, 0.0);
+  t.anteil[1].assign(n * n, 0.0);
   t.auswanderung[0].assign(n * n, 0);
   t.auswanderung[1].assign(n * n, 0);
   t.ueberleben.assign(n * n, 0);
@@ -32,6 +34,8 @@ void ausbreitungVorbereiten(const Deklarationen& d, Ausbreitungstafeln& t) {
     for (std::size_t j = 1; j < n; ++j) {
       if (i == j) continue;
       const float z = d.zielanteil[i][j];
+      t.anteil[0][i * n + j] = auswanderungsanteil(kRateOhneBlueten, z);
+      t.anteil[1][i * n + j] = auswanderungsanteil(kRateMitBlueten, z);
       auto gefunden = ziele.find(z);
       if (gefunden == ziele.end()) {
         gefunden = ziele
@@ -110,6 +114,7 @@ void ausbreitung(const Deklarationen& d, EcolModelZustand& m, EcolProcedures& g,
     if (falter <= 0) continue;
     const bool ohneBlueten = m.qualitaet[iu] < kQualitaetsgrenze;
     const double rate = ohneBlueten ? kRateOhneBlueten : kRateMitBlueten;
+    const double* anteile = t.anteil[ohneBlueten ? 0 : 1].data() + iu * breite;
     const std::int32_t* wegCodes = t.auswanderung[ohneBlueten ? 0 : 1].data() + iu * breite;
     const std::int32_t* ankunftCodes = t.ueberleben.data() + iu * breite;
     const float* ziele = d.zielanteil[iu].data();
@@ -202,8 +207,7 @@ void ausbreitung(const Deklarationen& d, EcolModelZustand& m, EcolProcedures& g,
         // Destination j fails the quick test: the full draw.
         const auto ju = ix(j);
         ++j;
-        const double p = auswanderungsanteil(rate, ziele[ju]);
-        std::int32_t weg = g.binomialGanz(p, falter, saat);
+        std::int32_t weg = g.binomialGanz(anteile[ju], falter, saat);
         if (weg == 0) continue;
         weg = quelle.begrenzen(weg);
         if (weg < 25) {

@@ -205,8 +205,14 @@ std::int32_t EcolProcedures::binomialGanz(double pp, std::int32_t n, std::int32_
   } else if (n < 25) {
     bnl = direkt(p, n, saat);
   } else {
-    const double am = static_cast<double>(static_cast<long double>(n) * p);
-    bnl = am < 1.0 ? kleinesMittel(am, n, saat) : verwerfung(p, am, n, saat);
+    // am = n p formed in extended precision and rounded to double; the double
+    // product rounds once instead of twice, so it lies within 1.2e-16 of
+    // itself of am and decides am < 1 unless it is within 1e-15 of 1.
+    const double amNaeherung = n * p;
+    const bool kleinesAm = amNaeherung < 1.0 - 1e-15   ? true
+                           : amNaeherung >= 1.0 + 1e-15 ? false
+                                                        : static_cast<double>(static_cast<long double>(n) * p) < 1.0;
+    bnl = kleinesAm ? kleinesMittel(p, amNaeherung, n, saat) : verwerfung(p, amNaeherung, n, saat);
   }
   return p != pp ? n - bnl : bnl;
 }
@@ -218,18 +224,19 @@ std::int32_t EcolProcedures::direkt(double p, std::int32_t n, std::int32_t& saat
   return c;
 }
 
-std::int32_t EcolProcedures::kleinesMittel(double am, std::int32_t n, std::int32_t& saat) {
-  // Most calls end with the first draw (all do for p = 0): g = exp(-am)
-  // rounded to double is at least (1 - am)(1 - 2^-52), and the exact uniform
-  // lies within 4e-16 of v * 2.5e-7, so a value below 1 - am - 1e-12 ends the
-  // call with no success.
+std::int32_t EcolProcedures::kleinesMittel(double p, double amNaeherung, std::int32_t n, std::int32_t& saat) {
+  // amNaeherung lies within 1.2e-16 of am. Most calls end with the first draw
+  // (all do for p = 0): g = exp(-am) rounded to double is at least
+  // (1 - am)(1 - 2^-52), and the exact uniform lies within 4e-16 of
+  // v * 2.5e-7, so a value below 1 - am - 1e-12 ends the call with no success.
+  const double am = amNaeherung;
   bereit(saat, kFenster);
   if (static_cast<double>(folge_[pos_]) * 2.5e-7 < 1.0 - am - 1e-12) {
     ++pos_;
     return 0;
   }
-  // Otherwise G differs from g by less than (1e-15 + 2^-53 + the library's
-  // 2^-62) g < 1e-14, far inside kToleranz. The product t of the first j + 1
+  // Otherwise G differs from g by less than (1e-15 + 1.2e-16 + 2^-53 + the
+  // library's 2^-62) g < 1e-14, far inside kToleranz. The product t of the first j + 1
   // uniforms is formed in double from uniforms taken as v * 2.5e-7: each
   // factor is within 3.2 * 2^-53 of the exact uniform and each product rounds
   // once (the exact one twice, to 64 and 53 bits), so t drifts from the exact
@@ -249,7 +256,8 @@ std::int32_t EcolProcedures::kleinesMittel(double am, std::int32_t n, std::int32
   // from the call's first draw on.
   ++rueckfaelle.kleinesMittel;
   pos_ = anfang;
-  const double g = static_cast<double>(expl(-static_cast<long double>(am)));
+  const double amExakt = static_cast<double>(static_cast<long double>(n) * p);
+  const double g = static_cast<double>(expl(-static_cast<long double>(amExakt)));
   double exakt = 1.0;
   for (std::int32_t j = 0;; ++j) {
     exakt = static_cast<double>(static_cast<long double>(exakt) * gleichverteilt(naechste(saat)));
@@ -258,7 +266,7 @@ std::int32_t EcolProcedures::kleinesMittel(double am, std::int32_t n, std::int32
   }
 }
 
-std::int32_t EcolProcedures::verwerfung(double p, double am, std::int32_t n, std::int32_t& saat) {
+std::int32_t EcolProcedures::verwerfung(double p, double amNaeherung, std::int32_t n, std::int32_t& saat) {
   Binomialspeicher& c = binomialspeicher;
   if (n != c.n) {
     c.n = n;
@@ -270,45 +278,71 @@ std::int32_t EcolProcedures::verwerfung(double p, double am, std::int32_t n, std
     c.pc = 1.0 - p;
     logarithmen(p, c.plog, c.pclog);
   }
-  const double sq = static_cast<double>(sqrtl(2.0L * am * c.pc));
   const double grenze = c.en + 1.0;
+  // am and sq = sqrt(2 am (1 - p)) as the exact paths need them, formed once
+  // when first needed; the bounds work with double values within 1.2e-16 and
+  // 3.5e-16 of themselves of these.
+  const double am = amNaeherung;
+  const double sq = std::sqrt(2.0 * am * c.pc);
+  double amExakt = 0.0;
+  double sqExakt = 0.0;
+  const auto exakt = [&] {
+    if (sqExakt == 0.0) {
+      amExakt = static_cast<double>(static_cast<long double>(n) * p);
+      sqExakt = static_cast<double>(sqrtl(2.0L * amExakt * c.pc));
+    }
+  };
 
-  // The acceptance test rejects when the next uniform exceeds
+  // The acceptance test rejects when the next uniform u exceeds
   // t = 1.2 sq (1 + y^2) exp(E) with
   // E = ln Gamma(n + 1) - ln Gamma(em + 1) - ln Gamma(n - em + 1) + em ln p
-  //     + (n - em) ln(1 - p),
-  // taken here in double as (basis + em d) - (ln Gamma(em + 1) + ln Gamma(n - em + 1)).
-  // Both sums add the same exact doubles; each of their roundings is below
-  // 2^-53 of the largest partial sum or term, and every term and partial sum
-  // is bounded by `summe` (ln Gamma(em + 1) + ln Gamma(n - em + 1) <=
-  // ln Gamma(n + 1) + 1 for whole em in 0..n), so the two differ by less than
-  // 10 * 2^-53 summe. With y' for y, 1 + y'^2 is off by 2 * kTanFehler |y| of
-  // itself at most, and the constants, products and the exponential add
-  // below 1e-14. `rel` bounds twice all that relative to t (valid while it
-  // is small), and the uniform v * 2.5e-7 is within 1e-15 of the exact one.
+  //     + (n - em) ln(1 - p).
+  // It is decided on logarithms, ln u against
+  // ln(1.2 sq) - 2 ln|c| + E for an angle of sine s and cosine c: with y' =
+  // s / c, 1 + y'^2 = (s^2 + c^2) / c^2, and s^2 + c^2 lies within
+  // kEinsFehler of 1. Those terms depend on table values only, so they are
+  // ready when E is.
+  //
+  // Errors: E is taken in double as (basis + em d) - (ln Gamma(em + 1) +
+  // ln Gamma(n - em + 1)). Both sums add the same exact doubles; each of their
+  // roundings is below 2^-53 of the largest partial sum or term, and every
+  // term and partial sum is bounded by `summe` (ln Gamma(em + 1) +
+  // ln Gamma(n - em + 1) <= ln Gamma(n + 1) + 1 for whole em in 0..n), so the
+  // two differ by less than 10 * 2^-53 summe. ln(1 + y^2) for the exact y
+  // differs from ln(1 + y'^2) by less than 2.1 kTanFehler |y'| + 3e-16. The
+  // three logarithms carry kLogFehler each, ln(s^2 + c^2) 2 kEinsFehler, and
+  // the roundings of the exact t and of 1.2 sq, the distance of sq from the
+  // exact one, the uniform v * 2.5e-7 and the library's expl add below 3e-15.
+  // `toleranz` bounds twice all that.
   const double basis = c.lngammaN + c.en * c.pclog;
   const double d = c.plog - c.pclog;
   const double summe = std::fabs(c.lngammaN) + std::fabs(c.en * c.pclog) + std::fabs(basis) +
                        c.en * (std::fabs(d) + std::fabs(c.plog) + std::fabs(c.pclog)) +
                        3.0 * (std::fabs(c.lngammaN) + 1.0) + std::fabs(basis) + c.en * std::fabs(d);
-  const double relBasis = 2e-13 + 2.5e-15 * summe;
+  const double toleranzBasis =
+      2.0 * (3.0 * naeherung::kLogFehler + 2.0 * naeherung::kEinsFehler + 3e-15) + 2.5e-15 * summe;
+  // sq lies in 1..2^16: am >= 1 and p <= 0.5.
+  const double lnFaktor = naeherung::log(1.2 * sq);
 
   for (;;) {
     // An angle whose em = sq y + am lies in 0..n. The exact em (y from
     // sinl / cosl, the sum in extended precision, both rounded to double)
-    // differs from the double s by at most sq |y - y'| plus a rounding of
-    // 2^-52 (|sq y| + am) on either side, which `es` bounds twice over; when
+    // differs from the double s by at most sq |y - y'|, the distances of am
+    // and sq from the exact ones and the roundings on either side, together
+    // below 7e-16 (|sq y| + am), which `es` bounds twice over; when
     // the interval s +- es holds no whole number, a bound of the range or a
     // change of the truncated value, em is known without the exact tangent.
     std::int32_t winkelwert;
+    naeherung::Winkel w;
     double y;
     double em;
     bool yExakt = false;
     for (;;) {
       winkelwert = naechste(saat);
-      y = naeherung::tangens(winkelwert);
+      w = naeherung::winkel(winkelwert);
+      y = naeherung::tangens(w);
       const double s = sq * y + am;
-      const double es = 2.0 * sq * naeherung::kTanFehler * (1.0 + y * y) + 1e-15 * (std::fabs(sq * y) + am);
+      const double es = 2.0 * sq * naeherung::kTanFehler * (1.0 + y * y) + 1.4e-15 * (std::fabs(sq * y) + am);
       const double unten = s - es;
       const double oben = s + es;
       if (oben < 0.0 || unten >= grenze) continue;
@@ -322,9 +356,10 @@ std::int32_t EcolProcedures::verwerfung(double p, double am, std::int32_t n, std
       }
       // Too close to call, or not finite: the exact test.
       ++rueckfaelle.winkel;
+      exakt();
       y = tangensGenau(winkelwert);
       yExakt = true;
-      const double roh = static_cast<double>(static_cast<long double>(sq) * y + am);
+      const double roh = static_cast<double>(static_cast<long double>(sqExakt) * y + amExakt);
       if (roh < 0.0 || static_cast<long double>(roh) >= static_cast<long double>(c.en) + 1.0L) continue;
       em = std::trunc(roh);
       break;
@@ -334,28 +369,29 @@ std::int32_t EcolProcedures::verwerfung(double p, double am, std::int32_t n, std
     const double lg1 = lngammaGanz(em + 1.0);
     const double lg2 = lngammaGanz(c.en - em + 1.0);
     const double e = (basis + em * d) - (lg1 + lg2);
-    const double faktor = 1.2 * sq * (1.0 + y * y);
-    const double rel = relBasis + 2e-13 * std::fabs(y);
+    const double betragKosinus = std::fabs(w.kosinus);
     const double u = static_cast<double>(annahmewert) * 2.5e-7;
     int entscheidung = 0;  // 1 rejected, -1 accepted, 0 open
-    if (e >= naeherung::kExpUntergrenze && e <= naeherung::kExpObergrenze && rel < 1e-3) {
-      const double t = faktor * naeherung::exp(e);
-      if (u * (1.0 - 1e-15) > t * (1.0 + rel)) {
+    if (annahmewert == 0) {
+      entscheidung = -1;  // u = 0 never exceeds t
+    } else if (!yExakt && betragKosinus >= naeherung::kLogUntergrenze) {
+      const double lnU = naeherung::log(u);
+      const double lnT = (lnFaktor - 2.0 * naeherung::log(betragKosinus)) + e;
+      const double toleranz = toleranzBasis + 4.2e-14 * std::fabs(y);
+      if (lnU > lnT + toleranz) {
         entscheidung = 1;
-      } else if (u * (1.0 + 1e-15) <= t * (1.0 - rel)) {
+      } else if (lnU < lnT - toleranz) {
         entscheidung = -1;
       }
-    } else if (e < naeherung::kExpUntergrenze && rel < 1e-3 && u > 2.0 * faktor * 1e-300) {
-      // exp(E) < e^-699.9 < 1e-300.
-      entscheidung = 1;
     }
     if (entscheidung == 0) {
       ++rueckfaelle.annahme;
+      exakt();
       if (!yExakt) y = tangensGenau(winkelwert);
       const long double yl = y;
       const long double emL = em;
       const long double enL = c.en;
-      const double t = static_cast<double>(1.2L * sq * (1.0L + yl * yl) *
+      const double t = static_cast<double>(1.2L * sqExakt * (1.0L + yl * yl) *
                                            expl(static_cast<long double>(c.lngammaN) - lg1 - lg2 + emL * c.plog +
                                                 (enL - emL) * c.pclog));
       entscheidung = gleichverteilt(annahmewert) > t ? 1 : -1;

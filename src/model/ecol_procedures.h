@@ -169,8 +169,9 @@ class EcolProcedures {
   void nachfuellen();
 
   std::int32_t direkt(double p, std::int32_t n, std::int32_t& saat);
-  std::int32_t kleinesMittel(double am, std::int32_t n, std::int32_t& saat);
-  std::int32_t verwerfung(double p, double am, std::int32_t n, std::int32_t& saat);
+  // The two branches for n >= 25, p <= 0.5, with n p in double.
+  std::int32_t kleinesMittel(double p, double amNaeherung, std::int32_t n, std::int32_t& saat);
+  std::int32_t verwerfung(double p, double amNaeherung, std::int32_t n, std::int32_t& saat);
   double schrittweise(double pp, std::int32_t n, std::int32_t& saat);
   static double tangensGenau(std::int32_t v);
 

@@ -28,4 +28,16 @@ const std::array<double, 1954> kKosinusOben = [] {
   return t;
 }();
 
+const std::array<double, 128> kLnStuetz = [] {
+  std::array<double, 128> t{};
+  for (std::size_t j = 0; j < t.size(); ++j) t[j] = static_cast<double>(log1pl(static_cast<long double>(j) / 128.0L));
+  return t;
+}();
+
+const std::array<double, 128> kKehrwertStuetz = [] {
+  std::array<double, 128> t{};
+  for (std::size_t j = 0; j < t.size(); ++j) t[j] = static_cast<double>(1.0L / (1.0L + static_cast<long double>(j) / 128.0L));
+  return t;
+}();
+
 }  // namespace talvenir::naeherung

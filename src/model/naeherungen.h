@@ -52,17 +52,16 @@ inline constexpr double kExpObergrenze = 700.0;
 extern const std::array<double, 1954> kSinusOben;
 extern const std::array<double, 1954> kKosinusOben;
 
-// The tangent of the angle that a table value v (0..3,999,999) gives the
+// Sine and cosine of the angle that a table value v (0..3,999,999) gives the
 // binomial deviate, pi' v / 4,000,000, from the tables above and the Taylor
 // series of the remaining angle (below 1.61e-3, where the series' next terms
-// are below 1e-19) by the addition theorems. The exact tangent is taken of
-// that product formed in extended precision from the uniform and rounded to
-// double, as sinl / cosl in extended precision, rounded to double. The two
-// differ by less than kTanFehler (1 + y^2) for the approximation y: the
-// angles differ by a few ulp (scaled by the derivative 1 + y^2), sine and
-// cosine carry a few ulp each. The domain is finite, and a test checks the
-// bound against the exact tangent for every one of the 4,000,000 values.
-inline double tangens(std::int32_t v) {
+// are below 1e-19) by the addition theorems. Their squares add up to 1 within
+// kEinsFehler.
+struct Winkel {
+  double sinus;
+  double kosinus;
+};
+inline Winkel winkel(std::int32_t v) {
   constexpr double kWinkelJeWert = 3.141592654 / 4000000.0;
   const auto oben = static_cast<std::size_t>(v >> 11);
   const double a = static_cast<double>(v & 2047) * kWinkelJeWert;
@@ -71,8 +70,53 @@ inline double tangens(std::int32_t v) {
   const double cosUnten = 1.0 + a2 * (-0.5 + a2 * (1.0 / 24.0));
   const double s = kSinusOben[oben];
   const double c = kKosinusOben[oben];
-  return (s * cosUnten + c * sinUnten) / (c * cosUnten - s * sinUnten);
+  return {s * cosUnten + c * sinUnten, c * cosUnten - s * sinUnten};
 }
+inline constexpr double kEinsFehler = 2e-15;
+
+// The tangent of that angle, sine over cosine. The exact tangent is taken of
+// that product formed in extended precision from the uniform and rounded to
+// double, as sinl / cosl in extended precision, rounded to double. The two
+// differ by less than kTanFehler (1 + y^2) for the approximation y: the
+// angles differ by a few ulp (scaled by the derivative 1 + y^2), sine and
+// cosine carry a few ulp each. The domain is finite, and a test checks this
+// bound and that of kEinsFehler for every one of the 4,000,000 values.
+inline double tangens(const Winkel& w) { return w.sinus / w.kosinus; }
+inline double tangens(std::int32_t v) { return tangens(winkel(v)); }
 inline constexpr double kTanFehler = 1e-14;
+
+// ln(1 + j/128) and 1 / (1 + j/128) for j = 0..127, from logl and a division,
+// rounded to double.
+extern const std::array<double, 128> kLnStuetz;
+extern const std::array<double, 128> kKehrwertStuetz;
+
+// ln x for 1e-10 <= x <= 1e10, with an absolute error below kLogFehler.
+//
+// Bound: x = 2^e m with m in [1, 2) and m = m0 (1 + r), m0 = 1 + j/128 from
+// the top seven bits of m, so 0 <= r < 1/128; m - m0 is exact and r carries
+// the rounding of 1/m0 and of the product (relative 2.3e-16, so 2e-18 in
+// ln(1 + r)). The series of ln(1 + r) to r^6 leaves r^7/7 < 2.7e-16, its
+// evaluation rounds below 1e-18 (every term is below 8e-3). ln m0 adds 6e-17,
+// e ln 2 splits into an exact product with kLn2Hi (42 bits, |e| < 2^11) and
+// one with kLn2Lo, and the two final sums round by 1.2e-16 of 0.7 and of
+// |ln x| <= 23.1. In all < 3.2e-15.
+inline double log(double x) {
+  constexpr double kLn2Hi = 0x1.62e42fefa3800p-1;
+  constexpr double kLn2Lo = 0x1.ef35793c76730p-45;
+  std::uint64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  const double e = static_cast<double>(static_cast<std::int32_t>(bits >> 52) - 1023);
+  const std::size_t j = (bits >> 45) & 127;
+  const std::uint64_t mBits = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1023} << 52);
+  double m;
+  std::memcpy(&m, &mBits, sizeof m);
+  const double r = (m - (1.0 + static_cast<double>(j) / 128.0)) * kKehrwertStuetz[j];
+  const double r2 = r * r;
+  const double reihe = r + r2 * ((-0.5 + r * (1.0 / 3.0)) + r2 * ((-0.25 + r * 0.2) + r2 * (-1.0 / 6.0)));
+  return e * kLn2Hi + (kLnStuetz[j] + (reihe + e * kLn2Lo));
+}
+inline constexpr double kLogFehler = 4e-15;
+inline constexpr double kLogUntergrenze = 1e-10;
+inline constexpr double kLogObergrenze = 1e10;
 
 }  // namespace talvenir::naeherung

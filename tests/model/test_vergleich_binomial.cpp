@@ -367,18 +367,21 @@ TEST(Schwelle, SeparatesTheTableValuesBelowAProbability) {
   EXPECT_EQ(EcolProcedures::schwelle(std::numeric_limits<double>::quiet_NaN()), 0);
 }
 
-TEST(Naeherung, TangentWithinItsBoundForEveryTableValue) {
-  // The domain is finite: this is the proof of the bound.
+TEST(Naeherung, AngleWithinItsBoundsForEveryTableValue) {
+  // The domain is finite: this is the proof of both bounds.
   double groessterAnteil = 0.0;
   for (std::int32_t v = 0; v < kZufallsmodul; ++v) {
     const double angle = static_cast<double>(3.141592654L * EcolProcedures::gleichverteilt(v));
     const double exakt = static_cast<double>(sinl(angle) / cosl(angle));
-    const double y = naeherung::tangens(v);
+    const naeherung::Winkel w = naeherung::winkel(v);
+    const double y = naeherung::tangens(w);
     const double anteil = std::fabs(y - exakt) / (naeherung::kTanFehler * (1.0 + y * y));
     groessterAnteil = std::max(groessterAnteil, anteil);
     ASSERT_LE(anteil, 0.5) << v;  // the bound holds twice over
+    const long double eins = static_cast<long double>(w.sinus) * w.sinus + static_cast<long double>(w.kosinus) * w.kosinus;
+    ASSERT_LE(std::fabs(eins - 1.0L), naeherung::kEinsFehler / 2) << v;
   }
-  RecordProperty("largest share of the bound", std::to_string(groessterAnteil));
+  RecordProperty("largest share of the tangent's bound", std::to_string(groessterAnteil));
 }
 
 TEST(Naeherung, ExponentialWithinItsBound) {
@@ -390,6 +393,22 @@ TEST(Naeherung, ExponentialWithinItsBound) {
     const long double genau = expl(static_cast<long double>(x));
     const long double fehler = std::fabs(static_cast<long double>(naeherung::exp(x)) - genau) / genau;
     ASSERT_LE(fehler, naeherung::kExpFehler / 2) << x;
+  }
+}
+
+TEST(Naeherung, LogarithmWithinItsBound) {
+  Argumente arg(5);
+  std::vector<double> werte = {naeherung::kLogUntergrenze, naeherung::kLogObergrenze, 1.0, 2.0, 0.5,
+                               std::nextafter(1.0, 0.0), std::nextafter(1.0, 2.0), 2.5e-7, 0.99999975, 1.2};
+  for (int j = 0; j < 128; ++j) {
+    const double stuetz = 1.0 + j / 128.0;
+    werte.insert(werte.end(), {stuetz, std::nextafter(stuetz, 0.0), std::nextafter(stuetz, 2.0)});
+  }
+  for (int k = 0; k < 400000; ++k) werte.push_back(arg.logGleich(naeherung::kLogUntergrenze, naeherung::kLogObergrenze));
+  for (int k = 0; k < 100000; ++k) werte.push_back(EcolProcedures::gleichverteilt(arg.ganz(1, kZufallsmodul - 1)));
+  for (const double x : werte) {
+    const long double fehler = std::fabs(static_cast<long double>(naeherung::log(x)) - logl(x));
+    ASSERT_LE(fehler, naeherung::kLogFehler / 2) << x;
   }
 }
 
