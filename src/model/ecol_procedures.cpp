@@ -241,7 +241,7 @@ std::int32_t EcolProcedures::kleinesMittel(double p, double amNaeherung, std::in
   // factor is within 3.2 * 2^-53 of the exact uniform and each product rounds
   // once (the exact one twice, to 64 and 53 bits), so t drifts from the exact
   // product by less than (j + 1) * 1e-15 of itself.
-  const double gNaeherung = naeherung::exp(-am);
+  const double gNaeherung = naeherung::exp(naeherung::tafeln(), -am);
   constexpr double kToleranz = 1e-12;
   const std::size_t anfang = pos_;
   double t = 1.0;
@@ -322,7 +322,8 @@ std::int32_t EcolProcedures::verwerfung(double p, double amNaeherung, std::int32
   const double toleranzBasis =
       2.0 * (3.0 * naeherung::kLogFehler + 2.0 * naeherung::kEinsFehler + 3e-15) + 2.5e-15 * summe;
   // sq lies in 1..2^16: am >= 1 and p <= 0.5.
-  const double lnFaktor = naeherung::log(1.2 * sq);
+  const naeherung::Tafeln& tafeln = naeherung::tafeln();
+  const double lnFaktor = naeherung::log(tafeln, 1.2 * sq);
 
   for (;;) {
     // An angle whose em = sq y + am lies in 0..n. The exact em (y from
@@ -339,7 +340,7 @@ std::int32_t EcolProcedures::verwerfung(double p, double amNaeherung, std::int32
     bool yExakt = false;
     for (;;) {
       winkelwert = naechste(saat);
-      w = naeherung::winkel(winkelwert);
+      w = naeherung::winkel(tafeln, winkelwert);
       y = naeherung::tangens(w);
       const double s = sq * y + am;
       const double es = 2.0 * sq * naeherung::kTanFehler * (1.0 + y * y) + 1.4e-15 * (std::fabs(sq * y) + am);
@@ -375,8 +376,8 @@ std::int32_t EcolProcedures::verwerfung(double p, double amNaeherung, std::int32
     if (annahmewert == 0) {
       entscheidung = -1;  // u = 0 never exceeds t
     } else if (!yExakt && betragKosinus >= naeherung::kLogUntergrenze) {
-      const double lnU = naeherung::log(u);
-      const double lnT = (lnFaktor - 2.0 * naeherung::log(betragKosinus)) + e;
+      const double lnU = naeherung::log(tafeln, u);
+      const double lnT = (lnFaktor - 2.0 * naeherung::log(tafeln, betragKosinus)) + e;
       const double toleranz = toleranzBasis + 4.2e-14 * std::fabs(y);
       if (lnU > lnT + toleranz) {
         entscheidung = 1;

@@ -10,8 +10,16 @@
 
 namespace talvenir::naeherung {
 
-// 2^(j/128) for j = 0..127, from exp2l rounded to double (error < 1.2e-16).
-extern const std::array<double, 128> kZweiHoch;
+// The tables behind the approximations, computed on first use from the
+// extended-precision library functions and rounded to double.
+struct Tafeln {
+  std::array<double, 128> zweiHoch;        // 2^(j/128) (error < 1.2e-16)
+  std::array<double, 1954> sinusOben;      // sin and cos of oben * 2048 pi' / 4,000,000
+  std::array<double, 1954> kosinusOben;    //   for the upper bits oben = 0..1953 of a table value
+  std::array<double, 128> lnStuetz;        // ln(1 + j/128)
+  std::array<double, 128> kehrwertStuetz;  // 1 / (1 + j/128)
+};
+const Tafeln& tafeln();
 
 // e^x for -700 <= x <= 700, with a relative error below kExpFehler.
 //
@@ -24,7 +32,7 @@ extern const std::array<double, 128> kZweiHoch;
 // matters (1 + r and the final sum, the other terms are below 4e-3), 2.3e-16;
 // the table entry adds 1.2e-16 and its product 1.1e-16; scaling by 2^(k/128
 // rounded down) is exact and stays normal. In all < 5e-16.
-inline double exp(double x) {
+inline double exp(const Tafeln& t, double x) {
   constexpr double kJeLn2 = 184.6649652337873;  // 128 / ln 2
   constexpr double kVerschiebung = 0x1.8p52;      // rounds to a whole number
   constexpr double kLHi = 0x1.62e42fefa0000p-8;
@@ -40,20 +48,14 @@ inline double exp(double x) {
   const auto skalaBits = static_cast<std::uint64_t>((k >> 7) + 1023) << 52;
   double skala;
   std::memcpy(&skala, &skalaBits, sizeof skala);
-  return kZweiHoch[static_cast<std::size_t>(k & 127)] * p * skala;
+  return t.zweiHoch[static_cast<std::size_t>(k & 127)] * p * skala;
 }
 inline constexpr double kExpFehler = 1e-15;
 inline constexpr double kExpUntergrenze = -700.0;
 inline constexpr double kExpObergrenze = 700.0;
 
-// sin and cos of hi * 2048 pi' / 4,000,000 (pi' = 3.141592654) for the
-// upper bits hi = 0..1953 of a table value, from sinl and cosl rounded to
-// double.
-extern const std::array<double, 1954> kSinusOben;
-extern const std::array<double, 1954> kKosinusOben;
-
 // Sine and cosine of the angle that a table value v (0..3,999,999) gives the
-// binomial deviate, pi' v / 4,000,000, from the tables above and the Taylor
+// binomial deviate, pi' v / 4,000,000 (pi' = 3.141592654), from the tables and the Taylor
 // series of the remaining angle (below 1.61e-3, where the series' next terms
 // are below 1e-19) by the addition theorems. Their squares add up to 1 within
 // kEinsFehler.
@@ -61,15 +63,15 @@ struct Winkel {
   double sinus;
   double kosinus;
 };
-inline Winkel winkel(std::int32_t v) {
+inline Winkel winkel(const Tafeln& t, std::int32_t v) {
   constexpr double kWinkelJeWert = 3.141592654 / 4000000.0;
   const auto oben = static_cast<std::size_t>(v >> 11);
   const double a = static_cast<double>(v & 2047) * kWinkelJeWert;
   const double a2 = a * a;
   const double sinUnten = a + a * a2 * (-1.0 / 6.0 + a2 * (1.0 / 120.0));
   const double cosUnten = 1.0 + a2 * (-0.5 + a2 * (1.0 / 24.0));
-  const double s = kSinusOben[oben];
-  const double c = kKosinusOben[oben];
+  const double s = t.sinusOben[oben];
+  const double c = t.kosinusOben[oben];
   return {s * cosUnten + c * sinUnten, c * cosUnten - s * sinUnten};
 }
 inline constexpr double kEinsFehler = 2e-15;
@@ -82,13 +84,7 @@ inline constexpr double kEinsFehler = 2e-15;
 // cosine carry a few ulp each. The domain is finite, and a test checks this
 // bound and that of kEinsFehler for every one of the 4,000,000 values.
 inline double tangens(const Winkel& w) { return w.sinus / w.kosinus; }
-inline double tangens(std::int32_t v) { return tangens(winkel(v)); }
 inline constexpr double kTanFehler = 1e-14;
-
-// ln(1 + j/128) and 1 / (1 + j/128) for j = 0..127, from logl and a division,
-// rounded to double.
-extern const std::array<double, 128> kLnStuetz;
-extern const std::array<double, 128> kKehrwertStuetz;
 
 // ln x for 1e-10 <= x <= 1e10, with an absolute error below kLogFehler.
 //
@@ -100,7 +96,7 @@ extern const std::array<double, 128> kKehrwertStuetz;
 // e ln 2 splits into an exact product with kLn2Hi (42 bits, |e| < 2^11) and
 // one with kLn2Lo, and the two final sums round by 1.2e-16 of 0.7 and of
 // |ln x| <= 23.1. In all < 3.2e-15.
-inline double log(double x) {
+inline double log(const Tafeln& t, double x) {
   constexpr double kLn2Hi = 0x1.62e42fefa3800p-1;
   constexpr double kLn2Lo = 0x1.ef35793c76730p-45;
   std::uint64_t bits;
@@ -110,10 +106,10 @@ inline double log(double x) {
   const std::uint64_t mBits = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1023} << 52);
   double m;
   std::memcpy(&m, &mBits, sizeof m);
-  const double r = (m - (1.0 + static_cast<double>(j) / 128.0)) * kKehrwertStuetz[j];
+  const double r = (m - (1.0 + static_cast<double>(j) / 128.0)) * t.kehrwertStuetz[j];
   const double r2 = r * r;
   const double reihe = r + r2 * ((-0.5 + r * (1.0 / 3.0)) + r2 * ((-0.25 + r * 0.2) + r2 * (-1.0 / 6.0)));
-  return e * kLn2Hi + (kLnStuetz[j] + (reihe + e * kLn2Lo));
+  return e * kLn2Hi + (t.lnStuetz[j] + (reihe + e * kLn2Lo));
 }
 inline constexpr double kLogFehler = 4e-15;
 inline constexpr double kLogUntergrenze = 1e-10;

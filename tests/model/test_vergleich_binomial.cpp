@@ -373,7 +373,7 @@ TEST(Naeherung, AngleWithinItsBoundsForEveryTableValue) {
   for (std::int32_t v = 0; v < kZufallsmodul; ++v) {
     const double angle = static_cast<double>(3.141592654L * EcolProcedures::gleichverteilt(v));
     const double exakt = static_cast<double>(sinl(angle) / cosl(angle));
-    const naeherung::Winkel w = naeherung::winkel(v);
+    const naeherung::Winkel w = naeherung::winkel(naeherung::tafeln(), v);
     const double y = naeherung::tangens(w);
     const double anteil = std::fabs(y - exakt) / (naeherung::kTanFehler * (1.0 + y * y));
     groessterAnteil = std::max(groessterAnteil, anteil);
@@ -391,7 +391,7 @@ TEST(Naeherung, ExponentialWithinItsBound) {
   for (int k = 0; k < 200000; ++k) werte.push_back(-arg.logGleich(1e-20, 50.0));
   for (const double x : werte) {
     const long double genau = expl(static_cast<long double>(x));
-    const long double fehler = std::fabs(static_cast<long double>(naeherung::exp(x)) - genau) / genau;
+    const long double fehler = std::fabs(static_cast<long double>(naeherung::exp(naeherung::tafeln(), x)) - genau) / genau;
     ASSERT_LE(fehler, naeherung::kExpFehler / 2) << x;
   }
 }
@@ -407,7 +407,7 @@ TEST(Naeherung, LogarithmWithinItsBound) {
   for (int k = 0; k < 400000; ++k) werte.push_back(arg.logGleich(naeherung::kLogUntergrenze, naeherung::kLogObergrenze));
   for (int k = 0; k < 100000; ++k) werte.push_back(EcolProcedures::gleichverteilt(arg.ganz(1, kZufallsmodul - 1)));
   for (const double x : werte) {
-    const long double fehler = std::fabs(static_cast<long double>(naeherung::log(x)) - logl(x));
+    const long double fehler = std::fabs(static_cast<long double>(naeherung::log(naeherung::tafeln(), x)) - logl(x));
     ASSERT_LE(fehler, naeherung::kLogFehler / 2) << x;
   }
 }
