@@ -1,10 +1,11 @@
 // Cost of a whole simulation on the compiled-in region (347 meadows and both
 // connectivity matrices, loaded as at start-up), every meadow promoted under
 // "Every third year" / "Second cut after 4 weeks" / "2nd week of July". On
-// this region both species persist under it in every run and spread over
-// nearly the whole landscape: adults on every meadow in every week make
-// dispersal as dear as it gets, and of the regimes tried it draws the most
-// model uniforms.
+// this region both species persist under it as the window judges it (a mean
+// occupied area of at least 10 ha in the last year, no "does not survive"
+// message) and spread over nearly the whole landscape: adults on every
+// meadow in every week make dispersal as dear as it gets, and of the regimes
+// tried it draws the most model uniforms.
 //
 // Each case reports, in one run:
 // - the time of `simulieren` (the benchmark's time);
@@ -136,12 +137,15 @@ void Simulation(benchmark::State& state) {
     plattform = u.ziehungen;
   }
 
-  // Both species persist: every run ends its last year with at least 1 ha
-  // occupied by each of them.
-  if (d->extinktionflaechenaus[1] != 1.0 || d->extinktionflaechetel[1] != 1.0) {
-    state.SkipWithError("a species dies out in some run: the regime no longer shows the worst case");
+  // Both species persist as the window judges it after a simulation.
+  const auto letztes = static_cast<std::size_t>(d->simjahre);
+  if (d->flaechebesetztnaus[letztes] < 10.0f || d->flaechebesetzttel[letztes] < 10.0f) {
+    state.SkipWithError("a species does not survive: the regime no longer shows the worst case");
     return;
   }
+  // The share of runs in which each species still occupies 1 ha at the end.
+  state.counters["laeufe_naus_1ha"] = d->extinktionflaechenaus[1];
+  state.counters["laeufe_tel_1ha"] = d->extinktionflaechetel[1];
 
   const double bodenZeit = boden(modell, plattform);
   state.counters["boden_s"] = bodenZeit;
@@ -166,7 +170,6 @@ void Simulation(benchmark::State& state) {
     }
   }
 
-  const auto letztes = static_cast<std::size_t>(d->simjahre);
   state.counters["modell_uniforms"] = static_cast<double>(modell);
   state.counters["plattform_uniforms"] = static_cast<double>(plattform);
   state.counters["exakt_nachgerechnet"] = static_cast<double>(g.rueckfaelle.kleinesMittel + g.rueckfaelle.winkel +

@@ -3,8 +3,9 @@
 #include <emmintrin.h>
 #include <xmmintrin.h>
 
+#include <cstring>
 #include <stdexcept>
-#include <unordered_map>
+#include <utility>
 
 namespace talvenir {
 
@@ -27,31 +28,25 @@ void ausbreitungVorbereiten(const Deklarationen& d, Ausbreitungstafeln& t) {
   t.auswanderung[0].assign(n * n, 0);
   t.auswanderung[1].assign(n * n, 0);
   t.ueberleben.assign(n * n, 0);
-  // The matrices hold values of four decimals, so few distinct ones.
-  std::unordered_map<float, std::array<std::int32_t, 2>> ziele;
-  std::unordered_map<float, std::int32_t> ueberleben;
+  // The matrices hold values of four decimals, so few distinct
+  // probabilities: their codes are kept by probability (-1 matches none).
+  std::vector<std::pair<double, std::int32_t>> codes(8192, {-1.0, 0});
+  const auto code = [&codes](double p) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &p, sizeof bits);
+    auto& eintrag = codes[(bits * 0x9E3779B97F4A7C15ull) >> 51];
+    if (eintrag.first != p) eintrag = {p, EcolProcedures::schwellencode(p)};
+    return eintrag.second;
+  };
   for (std::size_t i = 1; i < n; ++i) {
     for (std::size_t j = 1; j < n; ++j) {
       if (i == j) continue;
-      const float z = d.zielanteil[i][j];
-      t.anteil[0][i * n + j] = auswanderungsanteil(kRateOhneBlueten, z);
-      t.anteil[1][i * n + j] = auswanderungsanteil(kRateMitBlueten, z);
-      auto gefunden = ziele.find(z);
-      if (gefunden == ziele.end()) {
-        gefunden = ziele
-                       .emplace(z, std::array<std::int32_t, 2>{
-                                       EcolProcedures::schwellencode(auswanderungsanteil(kRateOhneBlueten, z)),
-                                       EcolProcedures::schwellencode(auswanderungsanteil(kRateMitBlueten, z))})
-                       .first;
-      }
-      t.auswanderung[0][i * n + j] = gefunden->second[0];
-      t.auswanderung[1][i * n + j] = gefunden->second[1];
-      const float s = d.transmission[i][j];
-      auto code = ueberleben.find(s);
-      if (code == ueberleben.end()) {
-        code = ueberleben.emplace(s, EcolProcedures::schwellencode(static_cast<double>(s))).first;
-      }
-      t.ueberleben[i * n + j] = code->second;
+      const std::size_t k = i * n + j;
+      t.anteil[0][k] = auswanderungsanteil(kRateOhneBlueten, d.zielanteil[i][j]);
+      t.anteil[1][k] = auswanderungsanteil(kRateMitBlueten, d.zielanteil[i][j]);
+      t.auswanderung[0][k] = code(t.anteil[0][k]);
+      t.auswanderung[1][k] = code(t.anteil[1][k]);
+      t.ueberleben[k] = code(static_cast<double>(d.transmission[i][j]));
     }
   }
 }
@@ -75,9 +70,7 @@ bool irgendeinerUnter(const std::int32_t* q, std::int32_t schwelle, std::int32_t
   return bits != 0;
 }
 
-// Counts the draws that a destination gets and passes them on: the cap at
-// the source's adults, the survival draw, the stop once all are sent.
-// Returns true when the source has sent all its adults.
+// The adults a source has sent so far, and the cap at its adults.
 struct Quelle {
   std::int32_t falter;
   std::int32_t gesendet = 0;

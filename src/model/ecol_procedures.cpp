@@ -297,11 +297,10 @@ std::int32_t EcolProcedures::verwerfung(double p, double amNaeherung, std::int32
   // t = 1.2 sq (1 + y^2) exp(E) with
   // E = ln Gamma(n + 1) - ln Gamma(em + 1) - ln Gamma(n - em + 1) + em ln p
   //     + (n - em) ln(1 - p).
-  // It is decided on logarithms, ln u against
-  // ln(1.2 sq) - 2 ln|c| + E for an angle of sine s and cosine c: with y' =
-  // s / c, 1 + y'^2 = (s^2 + c^2) / c^2, and s^2 + c^2 lies within
-  // kEinsFehler of 1. Those terms depend on table values only, so they are
-  // ready when E is.
+  // It is decided on logarithms, ln(u c^2) against ln(1.2 sq) + E for an
+  // angle of sine s and cosine c: with y' = s / c, 1 + y'^2 = (s^2 + c^2) /
+  // c^2, and s^2 + c^2 lies within kEinsFehler of 1. u c^2 depends on table
+  // values only, so its logarithm is ready when E is.
   //
   // Errors: E is taken in double as (basis + em d) - (ln Gamma(em + 1) +
   // ln Gamma(n - em + 1)). Both sums add the same exact doubles; each of their
@@ -310,17 +309,17 @@ std::int32_t EcolProcedures::verwerfung(double p, double amNaeherung, std::int32
   // ln Gamma(n - em + 1) <= ln Gamma(n + 1) + 1 for whole em in 0..n), so the
   // two differ by less than 10 * 2^-53 summe. ln(1 + y^2) for the exact y
   // differs from ln(1 + y'^2) by less than 2.1 kTanFehler |y'| + 3e-16. The
-  // three logarithms carry kLogFehler each, ln(s^2 + c^2) 2 kEinsFehler, and
-  // the roundings of the exact t and of 1.2 sq, the distance of sq from the
-  // exact one, the uniform v * 2.5e-7 and the library's expl add below 3e-15.
-  // `toleranz` bounds twice all that.
+  // two logarithms carry kLogFehler each, ln(s^2 + c^2) 2 kEinsFehler, and
+  // the roundings of the exact t, of 1.2 sq and of u c^2, the distance of sq
+  // from the exact one, the uniform v * 2.5e-7 and the library's expl add
+  // below 3e-15. `toleranz` bounds twice all that.
   const double basis = c.lngammaN + c.en * c.pclog;
   const double d = c.plog - c.pclog;
   const double summe = std::fabs(c.lngammaN) + std::fabs(c.en * c.pclog) + std::fabs(basis) +
                        c.en * (std::fabs(d) + std::fabs(c.plog) + std::fabs(c.pclog)) +
                        3.0 * (std::fabs(c.lngammaN) + 1.0) + std::fabs(basis) + c.en * std::fabs(d);
   const double toleranzBasis =
-      2.0 * (3.0 * naeherung::kLogFehler + 2.0 * naeherung::kEinsFehler + 3e-15) + 2.5e-15 * summe;
+      2.0 * (2.0 * naeherung::kLogFehler + 2.0 * naeherung::kEinsFehler + 3e-15) + 2.5e-15 * summe;
   // sq lies in 1..2^16: am >= 1 and p <= 0.5.
   const naeherung::Tafeln& tafeln = naeherung::tafeln();
   const double lnFaktor = naeherung::log(tafeln, 1.2 * sq);
@@ -370,18 +369,18 @@ std::int32_t EcolProcedures::verwerfung(double p, double amNaeherung, std::int32
     const double lg1 = lngammaGanz(em + 1.0);
     const double lg2 = lngammaGanz(c.en - em + 1.0);
     const double e = (basis + em * d) - (lg1 + lg2);
-    const double betragKosinus = std::fabs(w.kosinus);
-    const double u = static_cast<double>(annahmewert) * 2.5e-7;
+    // u >= 2.5e-7 and |c| >= 2e-10 for an angle whose em lies in 0..2^31.
+    const double uKosinus2 = (static_cast<double>(annahmewert) * 2.5e-7) * (w.kosinus * w.kosinus);
     int entscheidung = 0;  // 1 rejected, -1 accepted, 0 open
     if (annahmewert == 0) {
       entscheidung = -1;  // u = 0 never exceeds t
-    } else if (!yExakt && betragKosinus >= naeherung::kLogUntergrenze) {
-      const double lnU = naeherung::log(tafeln, u);
-      const double lnT = (lnFaktor - 2.0 * naeherung::log(tafeln, betragKosinus)) + e;
+    } else if (!yExakt && uKosinus2 >= naeherung::kLogUntergrenze) {
+      const double links = naeherung::log(tafeln, uKosinus2);
+      const double rechts = lnFaktor + e;
       const double toleranz = toleranzBasis + 4.2e-14 * std::fabs(y);
-      if (lnU > lnT + toleranz) {
+      if (links > rechts + toleranz) {
         entscheidung = 1;
-      } else if (lnU < lnT - toleranz) {
+      } else if (links < rechts - toleranz) {
         entscheidung = -1;
       }
     }

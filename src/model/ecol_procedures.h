@@ -57,9 +57,9 @@ struct Binomialspeicher {
   bool operator==(const Binomialspeicher&) const = default;
 };
 
-// The binomial deviate step by step, exactly as specified, one uniform per
-// call of `zufall`; `lngamma` gives ln Gamma. The plain generator uses it for
-// every draw, the fast one for probabilities outside 0..1.
+// The binomial deviate in its plain form, one uniform per call of `zufall`;
+// `lngamma` gives ln Gamma. The plain generator uses it for every call, the
+// fast one for probabilities outside 0..1.
 template <class Zufall, class Lngamma>
 double binomialSchrittweise(double pp, std::int32_t n, Binomialspeicher& c, Zufall&& zufall, Lngamma&& lngamma);
 
@@ -175,6 +175,7 @@ class EcolProcedures {
   double schrittweise(double pp, std::int32_t n, std::int32_t& saat);
   static double tangensGenau(std::int32_t v);
 
+  // ln Gamma of a whole number k >= 1 (or NaN), kept once computed.
   double lngammaGanz(double k);
   void logarithmen(double p, double& plog, double& pclog);
   std::int32_t schwelleGemerkt(double p);

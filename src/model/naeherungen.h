@@ -86,7 +86,7 @@ inline constexpr double kEinsFehler = 2e-15;
 inline double tangens(const Winkel& w) { return w.sinus / w.kosinus; }
 inline constexpr double kTanFehler = 1e-14;
 
-// ln x for 1e-10 <= x <= 1e10, with an absolute error below kLogFehler.
+// ln x for 1e-30 <= x <= 1e10, with an absolute error below kLogFehler.
 //
 // Bound: x = 2^e m with m in [1, 2) and m = m0 (1 + r), m0 = 1 + j/128 from
 // the top seven bits of m, so 0 <= r < 1/128; m - m0 is exact and r carries
@@ -95,7 +95,7 @@ inline constexpr double kTanFehler = 1e-14;
 // evaluation rounds below 1e-18 (every term is below 8e-3). ln m0 adds 6e-17,
 // e ln 2 splits into an exact product with kLn2Hi (42 bits, |e| < 2^11) and
 // one with kLn2Lo, and the two final sums round by 1.2e-16 of 0.7 and of
-// |ln x| <= 23.1. In all < 3.2e-15.
+// |ln x| <= 69.1. In all < 8.5e-15.
 inline double log(const Tafeln& t, double x) {
   constexpr double kLn2Hi = 0x1.62e42fefa3800p-1;
   constexpr double kLn2Lo = 0x1.ef35793c76730p-45;
@@ -111,8 +111,8 @@ inline double log(const Tafeln& t, double x) {
   const double reihe = r + r2 * ((-0.5 + r * (1.0 / 3.0)) + r2 * ((-0.25 + r * 0.2) + r2 * (-1.0 / 6.0)));
   return e * kLn2Hi + (t.lnStuetz[j] + (reihe + e * kLn2Lo));
 }
-inline constexpr double kLogFehler = 4e-15;
-inline constexpr double kLogUntergrenze = 1e-10;
+inline constexpr double kLogFehler = 2e-14;
+inline constexpr double kLogUntergrenze = 1e-30;
 inline constexpr double kLogObergrenze = 1e10;
 
 }  // namespace talvenir::naeherung

@@ -406,6 +406,7 @@ TEST(Naeherung, LogarithmWithinItsBound) {
   }
   for (int k = 0; k < 400000; ++k) werte.push_back(arg.logGleich(naeherung::kLogUntergrenze, naeherung::kLogObergrenze));
   for (int k = 0; k < 100000; ++k) werte.push_back(EcolProcedures::gleichverteilt(arg.ganz(1, kZufallsmodul - 1)));
+  for (int k = 0; k < 100000; ++k) werte.push_back(arg.logGleich(naeherung::kLogUntergrenze, 1e-10));
   for (const double x : werte) {
     const long double fehler = std::fabs(static_cast<long double>(naeherung::log(naeherung::tafeln(), x)) - logl(x));
     ASSERT_LE(fehler, naeherung::kLogFehler / 2) << x;
