@@ -297,68 +297,88 @@ std::int32_t EcolProcedures::verwerfung(double p, double amNaeherung, std::int32
   // t = 1.2 sq (1 + y^2) exp(E) with
   // E = ln Gamma(n + 1) - ln Gamma(em + 1) - ln Gamma(n - em + 1) + em ln p
   //     + (n - em) ln(1 - p).
-  // It is decided on logarithms, ln(u c^2) against ln(1.2 sq) + E for an
-  // angle of sine s and cosine c: with y' = s / c, 1 + y'^2 = (s^2 + c^2) /
-  // c^2, and s^2 + c^2 lies within kEinsFehler of 1. u c^2 depends on table
-  // values only, so its logarithm is ready when E is.
+  // It is decided on logarithms, ln u against ln(1.2 sq) + ln(1 + y^2) + E.
+  // The first look at an angle (naeherung::grob) gives ln(1 + y^2) with its
+  // tangent. The second (naeherung::winkel) gives sine s and cosine c, and
+  // the test then takes ln(u c^2) against ln(1.2 sq) + E: with y' = s / c,
+  // 1 + y'^2 = (s^2 + c^2) / c^2, and s^2 + c^2 lies within kEinsFehler of 1.
+  // The logarithms of u and u c^2 depend on table values only, so they are
+  // ready when E is.
   //
   // Errors: E is taken in double as (basis + em d) - (ln Gamma(em + 1) +
   // ln Gamma(n - em + 1)). Both sums add the same exact doubles; each of their
   // roundings is below 2^-53 of the largest partial sum or term, and every
   // term and partial sum is bounded by `summe` (ln Gamma(em + 1) +
   // ln Gamma(n - em + 1) <= ln Gamma(n + 1) + 1 for whole em in 0..n), so the
-  // two differ by less than 10 * 2^-53 summe. ln(1 + y^2) for the exact y
-  // differs from ln(1 + y'^2) by less than 2.1 kTanFehler |y'| + 3e-16. The
-  // two logarithms carry kLogFehler each, ln(s^2 + c^2) 2 kEinsFehler, and
-  // the roundings of the exact t, of 1.2 sq and of u c^2, the distance of sq
-  // from the exact one, the uniform v * 2.5e-7 and the library's expl add
-  // below 3e-15. `toleranz` bounds twice all that.
+  // two differ by less than 10 * 2^-53 summe. ln(1 + y^2) for the exact y is
+  // off by the first look's `fehler`, or, after the second, by less than
+  // 2.1 kTanFehler |y'| + 3e-16 from ln(1 + y'^2), where ln(s^2 + c^2) adds
+  // 2 kEinsFehler. The two logarithms carry kLogFehler each, and the
+  // roundings of the exact t, of 1.2 sq, of u c^2 and of the final sums, the
+  // distance of sq from the exact one, the uniform v * 2.5e-7 and the
+  // library's expl add below 3e-15. The tolerances bound twice all that.
   const double basis = c.lngammaN + c.en * c.pclog;
   const double d = c.plog - c.pclog;
   const double summe = std::fabs(c.lngammaN) + std::fabs(c.en * c.pclog) + std::fabs(basis) +
                        c.en * (std::fabs(d) + std::fabs(c.plog) + std::fabs(c.pclog)) +
                        3.0 * (std::fabs(c.lngammaN) + 1.0) + std::fabs(basis) + c.en * std::fabs(d);
-  const double toleranzBasis =
-      2.0 * (2.0 * naeherung::kLogFehler + 2.0 * naeherung::kEinsFehler + 3e-15) + 2.5e-15 * summe;
+  const double toleranzBasis = 2.0 * (2.0 * naeherung::kLogFehler + 3e-15) + 2.5e-15 * summe;
   // sq lies in 1..2^16: am >= 1 and p <= 0.5.
   const naeherung::Tafeln& tafeln = naeherung::tafeln();
   const double lnFaktor = naeherung::log(tafeln, 1.2 * sq);
 
+  // Whether an angle of tangent y (off by at most `fehler` from the exact
+  // one) gives an em in 0..n, and which: the exact em (y from sinl / cosl,
+  // the sum in extended precision, both rounded to double) differs from the
+  // double s by at most sq `fehler`, the distances of am and sq from the
+  // exact ones and the roundings on either side, together below
+  // 7e-16 (|sq y| + am), which `es` bounds twice over. When the interval
+  // s +- es holds no whole number, a bound of the range or a change of the
+  // truncated value, em is known without the exact tangent.
+  enum class Befund { ausserhalb, innerhalb, offen };
+  const auto pruefen = [&](double y, double fehler, double& em) {
+    const double s = sq * y + am;
+    const double es = 2.0 * sq * fehler + 1.4e-15 * (std::fabs(sq * y) + am);
+    const double unten = s - es;
+    const double oben = s + es;
+    if (oben < 0.0 || unten >= grenze) return Befund::ausserhalb;
+    if (unten >= 0.0 && oben < grenze) {
+      // Both ends lie in 0..n + 1 < 2^31.
+      const auto ganz = static_cast<std::int64_t>(unten);
+      if (ganz == static_cast<std::int64_t>(oben)) {
+        em = static_cast<double>(ganz);
+        return Befund::innerhalb;
+      }
+    }
+    return Befund::offen;  // also when not finite
+  };
+
   for (;;) {
-    // An angle whose em = sq y + am lies in 0..n. The exact em (y from
-    // sinl / cosl, the sum in extended precision, both rounded to double)
-    // differs from the double s by at most sq |y - y'|, the distances of am
-    // and sq from the exact ones and the roundings on either side, together
-    // below 7e-16 (|sq y| + am), which `es` bounds twice over; when
-    // the interval s +- es holds no whole number, a bound of the range or a
-    // change of the truncated value, em is known without the exact tangent.
+    // An angle whose em lies in 0..n: first look, second look, exact.
     std::int32_t winkelwert;
-    naeherung::Winkel w;
+    int stufe;
+    naeherung::GroberWinkel grob{};
+    naeherung::Winkel w{};
     double y;
     double em;
-    bool yExakt = false;
     for (;;) {
       winkelwert = naechste(saat);
-      w = naeherung::winkel(tafeln, winkelwert);
-      y = naeherung::tangens(w);
-      const double s = sq * y + am;
-      const double es = 2.0 * sq * naeherung::kTanFehler * (1.0 + y * y) + 1.4e-15 * (std::fabs(sq * y) + am);
-      const double unten = s - es;
-      const double oben = s + es;
-      if (oben < 0.0 || unten >= grenze) continue;
-      if (unten >= 0.0 && oben < grenze) {
-        // Both ends lie in 0..n + 1 < 2^31.
-        const auto ganz = static_cast<std::int64_t>(unten);
-        if (ganz == static_cast<std::int64_t>(oben)) {
-          em = static_cast<double>(ganz);
-          break;
-        }
+      grob = naeherung::grob(tafeln, winkelwert);
+      y = grob.tangens;
+      Befund befund = pruefen(y, grob.fehler, em);
+      stufe = 1;
+      if (befund == Befund::offen) {
+        w = naeherung::winkel(tafeln, winkelwert);
+        y = naeherung::tangens(w);
+        befund = pruefen(y, naeherung::kTanFehler * (1.0 + y * y), em);
+        stufe = 2;
       }
-      // Too close to call, or not finite: the exact test.
+      if (befund == Befund::ausserhalb) continue;
+      if (befund == Befund::innerhalb) break;
       ++rueckfaelle.winkel;
       exakt();
       y = tangensGenau(winkelwert);
-      yExakt = true;
+      stufe = 3;
       const double roh = static_cast<double>(static_cast<long double>(sqExakt) * y + amExakt);
       if (roh < 0.0 || static_cast<long double>(roh) >= static_cast<long double>(c.en) + 1.0L) continue;
       em = std::trunc(roh);
@@ -369,25 +389,36 @@ std::int32_t EcolProcedures::verwerfung(double p, double amNaeherung, std::int32
     const double lg1 = lngammaGanz(em + 1.0);
     const double lg2 = lngammaGanz(c.en - em + 1.0);
     const double e = (basis + em * d) - (lg1 + lg2);
-    // u >= 2.5e-7 and |c| >= 2e-10 for an angle whose em lies in 0..2^31.
-    const double uKosinus2 = (static_cast<double>(annahmewert) * 2.5e-7) * (w.kosinus * w.kosinus);
-    int entscheidung = 0;  // 1 rejected, -1 accepted, 0 open
+    const double u = static_cast<double>(annahmewert) * 2.5e-7;
+    // 1 rejected, -1 accepted, 0 open; the logarithms against their tolerance.
+    const auto entscheiden = [](double links, double rechts, double toleranz) {
+      return links > rechts + toleranz ? 1 : (links < rechts - toleranz ? -1 : 0);
+    };
+    int entscheidung = 0;
     if (annahmewert == 0) {
       entscheidung = -1;  // u = 0 never exceeds t
-    } else if (!yExakt && uKosinus2 >= naeherung::kLogUntergrenze) {
-      const double links = naeherung::log(tafeln, uKosinus2);
-      const double rechts = lnFaktor + e;
-      const double toleranz = toleranzBasis + 4.2e-14 * std::fabs(y);
-      if (links > rechts + toleranz) {
-        entscheidung = 1;
-      } else if (links < rechts - toleranz) {
-        entscheidung = -1;
+    } else if (stufe != 3) {
+      if (stufe == 1) {
+        entscheidung = entscheiden(naeherung::log(tafeln, u), (lnFaktor + grob.lnEinsPlusTan2) + e,
+                                   toleranzBasis + 2.0 * grob.fehler);
+        if (entscheidung == 0) {
+          w = naeherung::winkel(tafeln, winkelwert);
+          y = naeherung::tangens(w);
+        }
+      }
+      if (entscheidung == 0) {
+        // u >= 2.5e-7 and |c| >= 2e-10 for an angle whose em lies in 0..2^31.
+        const double uKosinus2 = u * (w.kosinus * w.kosinus);
+        if (uKosinus2 >= naeherung::kLogUntergrenze) {
+          entscheidung = entscheiden(naeherung::log(tafeln, uKosinus2), lnFaktor + e,
+                                     toleranzBasis + 4.0 * naeherung::kEinsFehler + 4.2e-14 * std::fabs(y));
+        }
       }
     }
     if (entscheidung == 0) {
       ++rueckfaelle.annahme;
       exakt();
-      if (!yExakt) y = tangensGenau(winkelwert);
+      if (stufe != 3) y = tangensGenau(winkelwert);
       const long double yl = y;
       const long double emL = em;
       const long double enL = c.en;

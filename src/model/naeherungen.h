@@ -18,6 +18,9 @@ struct Tafeln {
   std::array<double, 1954> kosinusOben;    //   for the upper bits oben = 0..1953 of a table value
   std::array<double, 128> lnStuetz;        // ln(1 + j/128)
   std::array<double, 128> kehrwertStuetz;  // 1 / (1 + j/128)
+  std::array<double, 1954> tanMitte;       // tan and ln(1 + tan^2) of the angle of
+  std::array<double, 1954> lnMitte;        //   oben * 2048 + 1024, the middle of a block,
+  std::array<double, 1954> grobFehler;     //   and the bound of `grob` in the block
 };
 const Tafeln& tafeln();
 
@@ -85,6 +88,33 @@ inline constexpr double kEinsFehler = 2e-15;
 // bound and that of kEinsFehler for every one of the 4,000,000 values.
 inline double tangens(const Winkel& w) { return w.sinus / w.kosinus; }
 inline constexpr double kTanFehler = 1e-14;
+
+// A cheaper first look at the same angle: tan y and ln(1 + y^2) from their
+// values T and L in the middle of the block of 2048 table values around v,
+// to second order in the distance d from it (|d| <= 8.1e-4):
+// y ~ T + (1 + T^2) d + T (1 + T^2) d^2 and L + 2 T d + (1 + T^2) d^2.
+// The third derivatives, 2 (1 + y^2)(1 + 3 y^2) and 4 y (1 + y^2), are at
+// most 6 F, with F the largest (1 + y^2)^2 in the block, so the remainders
+// stay below F d^3 < 5.4e-10 F; the distance to the exact tangent (as for
+// `tangens`) and the roundings add far less. `fehler` = kGrobFehler F bounds
+// both (F is infinite for the blocks at the pole, where `tangens` takes
+// over). A test checks the bound for every one of the 4,000,000 values.
+struct GroberWinkel {
+  double tangens;
+  double lnEinsPlusTan2;
+  double fehler;
+};
+inline constexpr double kGrobFehler = 1.2e-9;
+inline GroberWinkel grob(const Tafeln& t, std::int32_t v) {
+  constexpr double kWinkelJeWert = 3.141592654 / 4000000.0;
+  const auto oben = static_cast<std::size_t>(v >> 11);
+  const double d = static_cast<double>((v & 2047) - 1024) * kWinkelJeWert;
+  const double tm = t.tanMitte[oben];
+  const double ableitung = 1.0 + tm * tm;
+  const double y = tm + ableitung * (d + tm * d * d);
+  const double l = t.lnMitte[oben] + d * (2.0 * tm + ableitung * d);
+  return {y, l, t.grobFehler[oben]};
+}
 
 // ln x for 1e-30 <= x <= 1e10, with an absolute error below kLogFehler.
 //

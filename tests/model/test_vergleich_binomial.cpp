@@ -302,6 +302,24 @@ TEST(Vergleich, BinomialNearTheThresholdsOfItsBounds) {
    }
   }
 
+  // Rejection, an angle just below the pole (tangent 1,200 to 2,500), where
+  // the first look has no bound and the second one decides both em and the
+  // acceptance test: large counts keep em in range.
+  for (int welche = 0; welche < kPositionen; ++welche) {
+    const int gezogen = position(
+        paar,
+        [](const Paar& q) {
+          const double u = q.naechste();
+          return u > 0.5 - 1024 * 2.5e-7 && u < 0.5 - 512 * 2.5e-7;
+        },
+        welche);
+    std::vector<std::pair<double, std::int32_t>> argumente;
+    for (const double p : {0.02, 0.05, 0.1}) {
+      for (const std::int32_t n : {1000000, 2000000}) argumente.push_back({p, n});
+    }
+    anDerPosition(paar, gezogen, argumente, "next to the pole");
+  }
+
   // Rejection, the acceptance test: the bound t of the first angle right at
   // the uniform that follows it. Search p over a grid for a crossing that
   // keeps em, then close in on it.
@@ -380,6 +398,11 @@ TEST(Naeherung, AngleWithinItsBoundsForEveryTableValue) {
     ASSERT_LE(anteil, 0.5) << v;  // the bound holds twice over
     const long double eins = static_cast<long double>(w.sinus) * w.sinus + static_cast<long double>(w.kosinus) * w.kosinus;
     ASSERT_LE(std::fabs(eins - 1.0L), naeherung::kEinsFehler / 2) << v;
+    // The first look: tangent and ln(1 + y^2) within its bound.
+    const naeherung::GroberWinkel g = naeherung::grob(naeherung::tafeln(), v);
+    const long double lnEinsPlusY2 = logl(1.0L + static_cast<long double>(exakt) * exakt);
+    ASSERT_LE(std::fabs(g.tangens - exakt), g.fehler / 2) << v;
+    ASSERT_LE(std::fabs(g.lnEinsPlusTan2 - lnEinsPlusY2), g.fehler / 2) << v;
   }
   RecordProperty("largest share of the tangent's bound", std::to_string(groessterAnteil));
 }
