@@ -54,8 +54,6 @@ inline double exp(const Tafeln& t, double x) {
   return t.zweiHoch[static_cast<std::size_t>(k & 127)] * p * skala;
 }
 inline constexpr double kExpFehler = 1e-15;
-inline constexpr double kExpUntergrenze = -700.0;
-inline constexpr double kExpObergrenze = 700.0;
 
 // Sine and cosine of the angle that a table value v (0..3,999,999) gives the
 // binomial deviate, pi' v / 4,000,000 (pi' = 3.141592654), from the tables and the Taylor
