@@ -11,28 +11,6 @@ namespace talvenir {
 
 namespace {
 
-// Share of the adults due that emerge in week d of the flight season.
-constexpr std::array<double, 8> kSchlupfanteil = {0.2, 0.4, 0.3, 0.1, 0.0, 0.0, 0.0, 0.0};
-
-// [schnitte][intervall]: rows no second cut / second cut, columns every 1st,
-// 2nd, 3rd year.
-constexpr Regimetabelle kHabitatfaktor = {{{0.0, 0.0, 0.0, 0.0}, {0.0, 1.0, 1.0, 0.6}, {0.0, 1.0, 1.0, 1.0}}};
-constexpr Regimetabelle kEignungNausithous = {
-    {{0.0, 0.0, 0.0, 0.0}, {0.0, 0.05, 0.2, 0.4}, {0.0, 0.01, 0.05, 0.2}}};
-constexpr Regimetabelle kEignungTeleius = {{{0.0, 0.0, 0.0, 0.0}, {0.0, 1.0, 0.6, 0.3}, {0.0, 0.2, 1.0, 0.6}}};
-
-constexpr std::int32_t kEizahl = 80;   // eggs per adult and week
-constexpr double kDdbasis = 0.8;       // base survival in the density dependence
-constexpr double kDdfaktor = 3.0;      // weight of the crowding term
-constexpr double kPuppe = 0.8;         // mean pupal survival
-constexpr double kWinter = 0.9;        // mean winter survival
-constexpr std::int32_t kStopschwelle = 1;  // a run goes on while more adults are due
-
-constexpr double kArtNausithous = 3.0;
-constexpr double kArtTeleius = 5.0;
-constexpr double kEinjahresanteilNausithous = 0.5;
-constexpr double kEinjahresanteilTeleius = 0.99;
-
 // The conventional regime: every year, first cut in the last week of May,
 // second cut six weeks later.
 constexpr TMahdregime kKonventionell = {1, 2, 0};
@@ -40,19 +18,13 @@ constexpr TMahdregime kKonventionell = {1, 2, 0};
 // Last calendar week that the set-up of a pass clears; every mark lies in -5..19.
 constexpr int kLetzteMahdwoche = 19;
 
-std::int32_t ziehen(EcolProcedures& g, double p, std::int32_t n, std::int32_t& saat) {
-  return static_cast<std::int32_t>(runden(g.binomial(p, n, saat)));
-}
-
 std::size_t ix(std::int32_t i) { return static_cast<std::size_t>(i); }
-
-bool gemaeht(const Simulationsstand& s, std::int32_t i, std::int32_t woche, std::int32_t jahr) {
-  return s.mahdkalender[ix(i)][woche] == 1 && s.mahdjahr[ix(i)][ix(jahr)] == 1;
-}
 
 void pruefen(bool bedingung, const char* text) {
   if (!bedingung) throw std::invalid_argument(std::string("simulieren: ") + text);
 }
+
+}  // namespace
 
 // The fixed working arrays bound what a call can handle; the driver keeps runs
 // and years in range and the loaders size everything from the meadow count.
@@ -74,8 +46,6 @@ void voraussetzungenPruefen(const Deklarationen& d) {
             "no valid mowing regime for the promoted meadows");
   }
 }
-
-}  // namespace
 
 Mahdplan mahdplan(const TMahdregime& regime) {
   static constexpr std::array<std::int32_t, 4> kAbstand = {0, 4, 6, 8};
@@ -185,6 +155,8 @@ void simulationEinrichten(Deklarationen& d, EcolModelZustand& m, Simulationsstan
     s.schnitte[ix(i)] = plan.schnitte;
     mahdjahreSetzen(plan.intervall, d.simjahre, s.mahdjahr[ix(i)]);
   }
+
+  ausbreitungVorbereiten(d, s.ausbreitungstafeln);
 }
 
 void artEinrichten(const Deklarationen& d, EcolModelZustand& m, Simulationsstand& s, double art) {
@@ -232,6 +204,7 @@ void jahrSimulieren(const Deklarationen& d, EcolModelZustand& m, EcolProcedures&
                     Simulationsstand& s, std::int32_t r, std::int32_t jahr) {
   const std::int32_t letzte = d.anzahlwiesen - 1;
   const bool nausithous = (s.art == kArtNausithous);
+  std::int32_t& saat = m.saat;
 
   double besetztflaeche = 0.0;
   double gemeinsamflaeche = 0.0;
@@ -259,17 +232,42 @@ void jahrSimulieren(const Deklarationen& d, EcolModelZustand& m, EcolProcedures&
 
   for (std::int32_t woche = flugbeginn; woche <= flugbeginn + 7; ++woche) {
     const double wetter = u.reell();
+    // Quality, x and the adoption probability depend on the meadow only
+    // through its row and column of the regime tables: computed once per
+    // week and table cell, x once per distinct quality.
+    Regimetabelle qualitaet{};
+    Regimetabelle x{};
+    Regimetabelle adoption{};
+    std::array<double, 12> bekannteQualitaet{};
+    std::array<double, 12> bekanntesX{};
+    std::size_t bekannt = 0;
+    for (std::size_t sch = 0; sch < 3; ++sch) {
+      for (std::size_t iv = 0; iv < 4; ++iv) {
+        const double q = qualitaetAus(wetter, kHabitatfaktor[sch][iv]);
+        std::size_t k = 0;
+        while (k < bekannt && bekannteQualitaet[k] != q) ++k;
+        if (k == bekannt) {
+          bekannteQualitaet[k] = q;
+          bekanntesX[k] = xAus(q);
+          ++bekannt;
+        }
+        qualitaet[sch][iv] = q;
+        x[sch][iv] = bekanntesX[k];
+        adoption[sch][iv] = adoptionAus(s.eignung[sch][iv], bekanntesX[k]);
+      }
+    }
+    const double schlupfanteil = kSchlupfanteil[ix(woche - flugbeginn)];
     for (std::int32_t i = 1; i <= letzte; ++i) {
       const auto sch = ix(s.schnitte[ix(i)]);
       const auto iv = ix(s.intervall[ix(i)]);
-      m.qualitaet[ix(i)] = qualitaetAus(wetter, kHabitatfaktor[sch][iv]);
-      const double x = xAus(m.qualitaet[ix(i)]);
-      s.ameisennest[ix(i)] += ziehen(g, adoptionAus(s.eignung[sch][iv], x), s.bluete3[ix(i)], m.saat);
-      s.bluete3[ix(i)] = ziehen(g, x, s.bluete2[ix(i)], m.saat);
-      s.bluete2[ix(i)] = ziehen(g, x, s.bluete1[ix(i)], m.saat);
+      m.qualitaet[ix(i)] = qualitaet[sch][iv];
+      const double xi = x[sch][iv];
+      s.ameisennest[ix(i)] += g.binomialGanz(adoption[sch][iv], s.bluete3[ix(i)], saat);
+      s.bluete3[ix(i)] = g.binomialGanz(xi, s.bluete2[ix(i)], saat);
+      s.bluete2[ix(i)] = g.binomialGanz(xi, s.bluete1[ix(i)], saat);
       s.bluete1[ix(i)] = s.eiablage[ix(i)];
       // Each week draws from all adults due, with that week's share.
-      m.falter[ix(i)] = ziehen(g, kSchlupfanteil[ix(woche - flugbeginn)], s.schlupfbereit[ix(i)], m.saat);
+      m.falter[ix(i)] = g.binomialGanz(schlupfanteil, s.schlupfbereit[ix(i)], saat);
       if (gemaeht(s, i, woche, jahr)) {
         m.qualitaet[ix(i)] = 0.0;
         s.bluete1[ix(i)] = 0;
@@ -278,14 +276,15 @@ void jahrSimulieren(const Deklarationen& d, EcolModelZustand& m, EcolProcedures&
       }
     }
 
-    ausbreitung(d, m, g, s.abwanderer, s.zuwanderer);
+    ausbreitung(d, m, g, s.abwanderer, s.zuwanderer, s.ausbreitungstafeln);
 
     for (std::int32_t i = 1; i <= letzte; ++i) {
       m.falter[ix(i)] = m.falter[ix(i)] - s.abwanderer[ix(i)] + s.zuwanderer[ix(i)];
       // One draw per meadow and week, also without adults and in a mown week.
       const long double faktor = static_cast<long double>(u.reell()) - 0.5L + 1.0L;
+      const std::int32_t eier = m.falter[ix(i)] * kEizahl;
       s.eiablage[ix(i)] =
-          static_cast<std::int32_t>(runden(faktor * static_cast<long double>(m.falter[ix(i)] * kEizahl)));
+          eier == 0 ? 0 : static_cast<std::int32_t>(runden(faktor * static_cast<long double>(eier)));
       if (gemaeht(s, i, woche, jahr)) s.eiablage[ix(i)] = 0;
       m.falter[ix(i)] = 0;
     }
@@ -295,6 +294,10 @@ void jahrSimulieren(const Deklarationen& d, EcolModelZustand& m, EcolProcedures&
   const double e1 = u.reell();
   const double e2 = u.reell();
   const long double uw = ueberwinterung;
+  const auto ueberwintern = [uw](std::int32_t larven) {
+    return larven == 0 ? 0 : static_cast<std::int32_t>(runden(larven * uw));
+  };
+  const double q = qAus(e2);
 
   for (std::int32_t i = 1; i <= letzte; ++i) {
     const auto sch = ix(s.schnitte[ix(i)]);
@@ -303,24 +306,23 @@ void jahrSimulieren(const Deklarationen& d, EcolModelZustand& m, EcolProcedures&
     const auto y = ix(jahr);
     const auto vorjahr = ix(jahr - 1);
 
-    s.einjaehrig[ix(i)] = ziehen(g, s.einjahresanteil, s.ameisennest[ix(i)], m.saat);
+    s.einjaehrig[ix(i)] = g.binomialGanz(s.einjahresanteil, s.ameisennest[ix(i)], saat);
     zweijaehrig[y] = s.ameisennest[ix(i)] - s.einjaehrig[ix(i)];
 
     // The two-year larvae meet the winter in both of their winters.
-    s.einjaehrig[ix(i)] = static_cast<std::int32_t>(runden(s.einjaehrig[ix(i)] * uw));
-    zweijaehrig[y] = static_cast<std::int32_t>(runden(zweijaehrig[y] * uw));
-    zweijaehrig[vorjahr] = static_cast<std::int32_t>(runden(zweijaehrig[vorjahr] * uw));
+    s.einjaehrig[ix(i)] = ueberwintern(s.einjaehrig[ix(i)]);
+    zweijaehrig[y] = ueberwintern(zweijaehrig[y]);
+    zweijaehrig[vorjahr] = ueberwintern(zweijaehrig[vorjahr]);
 
     const std::int32_t gesamt = zweijaehrig[y] + s.einjaehrig[ix(i)] + zweijaehrig[vorjahr];
     std::int32_t puppen = zweijaehrig[vorjahr] + s.einjaehrig[ix(i)];
 
     const double ratio = ratioAus(gesamt, m.kapazitaet[ix(i)], s.eignung[sch][iv], ueberwinterung);
     const double p = pAus(e1, ratio, s.art);
-    zweijaehrig[y] = ziehen(g, p, zweijaehrig[y], m.saat);
-    puppen = ziehen(g, p, puppen, m.saat);
+    zweijaehrig[y] = g.binomialGanz(p, zweijaehrig[y], saat);
+    puppen = g.binomialGanz(p, puppen, saat);
 
-    const double q = qAus(e2);
-    s.schlupfbereit[ix(i)] = ziehen(g, q, puppen, m.saat);
+    s.schlupfbereit[ix(i)] = g.binomialGanz(q, puppen, saat);
     s.summe = s.summe + s.schlupfbereit[ix(i)];
 
     if (nausithous) s.falternaus[ix(i)][y][ix(r)] = s.schlupfbereit[ix(i)];

@@ -20,6 +20,23 @@ namespace talvenir {
 // Burn-in: years 1..5 of a run do not count in the incidences.
 inline constexpr std::int32_t kVorlauf = 5;
 
+inline constexpr std::int32_t kEizahl = 80;       // eggs per adult and week
+inline constexpr double kDdbasis = 0.8;           // base survival in the density dependence
+inline constexpr double kDdfaktor = 3.0;          // weight of the crowding term
+inline constexpr double kPuppe = 0.8;             // mean pupal survival
+inline constexpr double kWinter = 0.9;            // mean winter survival
+inline constexpr std::int32_t kStopschwelle = 1;  // a run goes on while more adults are due
+
+// The species passes: `art` 3.0 M. nausithous, 5.0 M. teleius (also the
+// exponent of the density dependence), with their one-year shares.
+inline constexpr double kArtNausithous = 3.0;
+inline constexpr double kArtTeleius = 5.0;
+inline constexpr double kEinjahresanteilNausithous = 0.5;
+inline constexpr double kEinjahresanteilTeleius = 0.99;
+
+// Share of the adults due that emerge in week d of the flight season.
+inline constexpr std::array<double, 8> kSchlupfanteil = {0.2, 0.4, 0.3, 0.1, 0.0, 0.0, 0.0, 0.0};
+
 // Calendar weeks -5..21: week k is item k + 5 of the first-cut list, so -5 is
 // the second last week of May, 1 the first week of July.
 inline constexpr int kErsteKalenderwoche = -5;
@@ -37,6 +54,14 @@ using Jahreszahlen = std::array<std::int32_t, kMaxJahre + 1>;
 
 // A table indexed [schnitte 1..2][intervall 1..3]; row 0 and column 0 unused.
 using Regimetabelle = std::array<std::array<double, 4>, 3>;
+
+// Rows no second cut / second cut, columns every 1st, 2nd, 3rd year.
+inline constexpr Regimetabelle kHabitatfaktor = {
+    {{0.0, 0.0, 0.0, 0.0}, {0.0, 1.0, 1.0, 0.6}, {0.0, 1.0, 1.0, 1.0}}};
+inline constexpr Regimetabelle kEignungNausithous = {
+    {{0.0, 0.0, 0.0, 0.0}, {0.0, 0.05, 0.2, 0.4}, {0.0, 0.01, 0.05, 0.2}}};
+inline constexpr Regimetabelle kEignungTeleius = {
+    {{0.0, 0.0, 0.0, 0.0}, {0.0, 1.0, 0.6, 0.3}, {0.0, 0.2, 1.0, 0.6}}};
 
 // The working state of one call of `simulieren`. It is big (`falternaus`
 // alone holds 500 x 100 x 100 numbers), so a call creates it once on the heap,
@@ -78,7 +103,16 @@ struct Simulationsstand {
   double einjahresanteil = 0.0;
   Regimetabelle eignung{};
   double summe = 0.0;  // adults due over all meadows
+
+  // What the dispersal derives from the matrices, once per call.
+  Ausbreitungstafeln ausbreitungstafeln;
 };
+
+// Meadow i is mown in calendar week `woche` of year `jahr`.
+inline bool gemaeht(const Simulationsstand& s, std::int32_t i, std::int32_t woche, std::int32_t jahr) {
+  return s.mahdkalender[static_cast<std::size_t>(i)][woche] == 1 &&
+         s.mahdjahr[static_cast<std::size_t>(i)][static_cast<std::size_t>(jahr)] == 1;
+}
 
 // The mowing plan that a regime gives a meadow.
 struct Mahdplan {
@@ -115,9 +149,14 @@ double qAus(double e2);
 // b * (b * b) for 3 and b * ((b * b) * (b * b)) for 5.
 long double ganzePotenz(long double basis, std::int32_t exponent);
 
+// Throws std::invalid_argument when the state does not fit the fixed bounds
+// (see `simulieren`).
+void voraussetzungenPruefen(const Deklarationen& d);
+
 // Set-up: sizes the model arrays, resets the model generator, clears the
 // results of years 1..simjahre, sets the conventional regime and every
-// meadow's mowing plan. `s` must be zero-filled.
+// meadow's mowing plan, and prepares the dispersal's tables. `s` must be
+// zero-filled.
 void simulationEinrichten(Deklarationen& d, EcolModelZustand& m, Simulationsstand& s);
 
 // Start of a species pass: mowing calendar, species parameters, capacities,

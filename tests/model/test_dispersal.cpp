@@ -59,7 +59,7 @@ TEST(Ausbreitung, WorkedExampleCapsTheSecondDestination) {
   EXPECT_EQ(w.zu(1), 0);
   EXPECT_EQ(w.zu(2), 2);
   EXPECT_EQ(w.zu(3), 0);
-  EXPECT_EQ(w.g.ziehungen, 15u);
+  EXPECT_EQ(w.g.ziehungen(), 15u);
   // Slot 0 and the slots beyond the meadows are not touched.
   EXPECT_EQ(w.ab(0), kUnberuehrt);
   EXPECT_EQ(w.zu(0), kUnberuehrt);
@@ -85,7 +85,7 @@ TEST(Ausbreitung, AWeekWithoutAdultsClearsBothArraysAndDrawsNothing) {
     EXPECT_EQ(w.ab(i), 0) << i;
     EXPECT_EQ(w.zu(i), 0) << i;
   }
-  EXPECT_EQ(w.g.ziehungen, 0u);
+  EXPECT_EQ(w.g.ziehungen(), 0u);
 }
 
 TEST(Ausbreitung, EmigrationRateFollowsTheQuality) {
@@ -126,7 +126,7 @@ TEST(Ausbreitung, DrawsOnTheFullCountAndStopsOnceAllAreSent) {
   EXPECT_EQ(w.zu(2) + w.zu(3), 100);
   EXPECT_EQ(w.zu(4), 0);
   // The destination after the cap costs no random numbers.
-  EXPECT_EQ(w.g.ziehungen, ohneDritte.g.ziehungen);
+  EXPECT_EQ(w.g.ziehungen(), ohneDritte.g.ziehungen());
   EXPECT_EQ(w.zu(2), ohneDritte.zu(2));
 }
 
@@ -142,7 +142,7 @@ TEST(Ausbreitung, AZeroShareStillSpendsTheDrawsOfAnEmptyBinomial) {
     w.ausbreiten();
     EXPECT_EQ(w.ab(1), 0) << f.falter;
     EXPECT_EQ(w.zu(2), 0) << f.falter;
-    EXPECT_EQ(w.g.ziehungen, f.ziehungen) << f.falter;
+    EXPECT_EQ(w.g.ziehungen(), f.ziehungen) << f.falter;
   }
 }
 
@@ -201,7 +201,7 @@ TEST(Ausbreitung, TheDiagonalIsNeverRead) {
       ergebnis[k].push_back(w.ab(i));
       ergebnis[k].push_back(w.zu(i));
     }
-    ziehungen[k] = w.g.ziehungen;
+    ziehungen[k] = w.g.ziehungen();
   }
   EXPECT_EQ(ergebnis[0], ergebnis[1]);
   EXPECT_EQ(ziehungen[0], ziehungen[1]);

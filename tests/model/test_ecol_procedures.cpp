@@ -22,7 +22,7 @@ TEST(Zufallszahl, FirstDrawsAfterAReset) {
   EXPECT_DOUBLE_EQ(0.0335295, static_cast<double>(134118.0L * 2.5e-7L));
   EXPECT_DOUBLE_EQ(0.23184825, static_cast<double>(927393.0L * 2.5e-7L));
   EXPECT_DOUBLE_EQ(0.909548, static_cast<double>(3638192.0L * 2.5e-7L));
-  EXPECT_EQ(z.g.ziehungen, 3u);
+  EXPECT_EQ(z.g.ziehungen(), 3u);
 }
 
 TEST(Zufallszahl, EveryResetGivesTheSameSequence) {
@@ -42,7 +42,7 @@ TEST(Zufallszahl, TableValuesAreWholeNumbersBelowTheModulus) {
     ASSERT_LT(u, 1.0);
   }
   for (int i = 1; i <= 55; ++i) {
-    const double v = z.g.zufallstabelle[static_cast<std::size_t>(i)];
+    const double v = z.g.zustand().zufallstabelle[static_cast<std::size_t>(i)];
     EXPECT_EQ(v, std::floor(v));
     EXPECT_LT(v, 4000000.0);
   }
@@ -84,7 +84,7 @@ TEST(Binomial, WorkedValuesAfterAReset) {
   for (const auto& f : faelle) {
     Zurueckgesetzt z;
     EXPECT_EQ(z.g.binomial(f.p, f.n, z.saat), f.erwartet) << f.p << " " << f.n;
-    EXPECT_EQ(z.g.ziehungen, f.ziehungen) << f.p << " " << f.n;
+    EXPECT_EQ(z.g.ziehungen(), f.ziehungen) << f.p << " " << f.n;
   }
 }
 
@@ -92,21 +92,21 @@ TEST(Binomial, SecondRejectionCallReusesTheCache) {
   Zurueckgesetzt z;
   EXPECT_EQ(z.g.binomial(0.5, 100, z.saat), 50.0);
   EXPECT_EQ(z.g.binomial(0.5, 100, z.saat), 47.0);
-  EXPECT_EQ(z.g.ziehungen, 4u);
+  EXPECT_EQ(z.g.ziehungen(), 4u);
 }
 
 TEST(Binomial, EdgesOfTheBranches) {
   Zurueckgesetzt z;
   EXPECT_EQ(z.g.binomial(0.3, 0, z.saat), 0.0);
-  EXPECT_EQ(z.g.ziehungen, 0u);  // no trial, no draw
+  EXPECT_EQ(z.g.ziehungen(), 0u);  // no trial, no draw
   EXPECT_EQ(z.g.binomial(0.0, 20, z.saat), 0.0);
-  EXPECT_EQ(z.g.ziehungen, 20u);  // p = 0 still uses n draws below 25
+  EXPECT_EQ(z.g.ziehungen(), 20u);  // p = 0 still uses n draws below 25
   EXPECT_EQ(z.g.binomial(1.0, 20, z.saat), 20.0);
-  EXPECT_EQ(z.g.ziehungen, 40u);
+  EXPECT_EQ(z.g.ziehungen(), 40u);
   EXPECT_EQ(z.g.binomial(0.0, 1000, z.saat), 0.0);
-  EXPECT_EQ(z.g.ziehungen, 41u);  // one draw at or above 25
+  EXPECT_EQ(z.g.ziehungen(), 41u);  // one draw at or above 25
   EXPECT_EQ(z.g.binomial(1.0, 1000, z.saat), 1000.0);
-  EXPECT_EQ(z.g.ziehungen, 42u);
+  EXPECT_EQ(z.g.ziehungen(), 42u);
 }
 
 TEST(Binomial, MeanOfOneTakesTheRejectionBranch) {
@@ -122,7 +122,7 @@ TEST(Binomial, MeanOfOneTakesTheRejectionBranch) {
   // Below 25 trials the direct trials are used whatever p is.
   Zurueckgesetzt v;
   v.g.binomial(0.5, 24, v.saat);
-  EXPECT_EQ(v.g.ziehungen, 24u);
+  EXPECT_EQ(v.g.ziehungen(), 24u);
 }
 
 TEST(Binomial, CacheRecomputesOnlyWhatChanged) {

@@ -467,7 +467,7 @@ TEST(Simulation, SamePlatformStateGivesTheSameResults) {
   zweite.simulieren();
   EXPECT_EQ(digest(*erste.d), digest(*zweite.d));
   EXPECT_EQ(erste.u.randSeed, zweite.u.randSeed);
-  EXPECT_EQ(erste.g.ziehungen, zweite.g.ziehungen - 1000);
+  EXPECT_EQ(erste.g.ziehungen(), zweite.g.ziehungen() - 1000);
   // A further simulation continues the platform stream and differs.
   const std::uint64_t vorher = digest(*erste.d);
   erste.simulieren();
@@ -480,7 +480,7 @@ TEST(Simulation, GoldenResultsOfASmallLandscape) {
   modell.wiese(2).regime = 0;
   modell.simulieren();
   EXPECT_EQ(digest(*modell.d), 18262142722562671983u);
-  EXPECT_EQ(modell.g.ziehungen, 76976u);
+  EXPECT_EQ(modell.g.ziehungen(), 76976u);
   EXPECT_EQ(modell.u.ziehungen, 3804u);
 }
 
@@ -498,7 +498,7 @@ TEST(Simulation, GoldenResultsOfTheFullLandscape) {
   StillerFortschritt bar;
   simulieren(*d, m, g, u, bar);
   EXPECT_EQ(digest(*d), 10411290042432834927u);
-  EXPECT_EQ(g.ziehungen, 19694193u);
+  EXPECT_EQ(g.ziehungen(), 19694193u);
   EXPECT_EQ(u.ziehungen, 34844u);
 }
 

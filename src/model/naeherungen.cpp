@@ -1,0 +1,51 @@
+#include "model/naeherungen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace talvenir::naeherung {
+
+const Tafeln& tafeln() {
+  static const Tafeln t = [] {
+    constexpr long double kWinkelJeWert = 3.141592654L / 4000000.0L;
+    Tafeln neu{};
+    for (std::size_t j = 0; j < 128; ++j) {
+      const long double stuetz = static_cast<long double>(j) / 128.0L;
+      neu.zweiHoch[j] = static_cast<double>(exp2l(stuetz));
+      neu.lnStuetz[j] = static_cast<double>(log1pl(stuetz));
+      neu.kehrwertStuetz[j] = static_cast<double>(1.0L / (1.0L + stuetz));
+    }
+    for (std::size_t oben = 0; oben < neu.sinusOben.size(); ++oben) {
+      const long double winkel = static_cast<long double>(oben * 2048) * kWinkelJeWert;
+      neu.sinusOben[oben] = static_cast<double>(sinl(winkel));
+      neu.kosinusOben[oben] = static_cast<double>(cosl(winkel));
+      const long double mitte = static_cast<long double>(oben * 2048 + 1024) * kWinkelJeWert;
+      const long double tanMitte = sinl(mitte) / cosl(mitte);
+      neu.tanMitte[oben] = static_cast<double>(tanMitte);
+      neu.lnMitte[oben] = static_cast<double>(log1pl(tanMitte * tanMitte));
+      // (1 + tan^2)^2 grows towards the pole on either side of it, so its
+      // largest value in the block lies at one of the block's ends; a
+      // block that reaches within one block of the pole gets no bound.
+      const long double anfang = static_cast<long double>(oben * 2048) * kWinkelJeWert;
+      const long double ende = static_cast<long double>(oben * 2048 + 2047) * kWinkelJeWert;
+      const long double pol = 1.5707963267948966192L;
+      const long double abstand = 2048 * kWinkelJeWert;
+      if (anfang - abstand <= pol && pol <= ende + abstand) {
+        neu.grobFehler[oben] = std::numeric_limits<double>::infinity();
+      } else {
+        long double groesste = 0.0L;
+        for (const long double a : {anfang, ende}) {
+          const long double tangens = sinl(a) / cosl(a);
+          const long double faktor = 1.0L + tangens * tangens;
+          groesste = std::max(groesste, faktor * faktor);
+        }
+        neu.grobFehler[oben] = static_cast<double>(kGrobFehler * groesste);
+      }
+    }
+    return neu;
+  }();
+  return t;
+}
+
+}  // namespace talvenir::naeherung
