@@ -82,6 +82,19 @@ class EcolProcedures {
   // a caller rounds the double).
   std::int32_t binomialGanz(double pp, std::int32_t n, std::int32_t& saat);
 
+  // A count n of at least 25 with ln Gamma(n + 1) (as the cache holds it)
+  // and ln n (within 1e-18 of itself), for many draws on it.
+  struct Anzahl {
+    std::int32_t n = 0;
+    double lngammaN = 0.0;
+    double lnN = 0.0;
+  };
+  Anzahl anzahl(std::int32_t n);
+
+  // binomialGanz(pp, a.n, saat) for pp in 0..1, with what the count carries
+  // ready.
+  std::int32_t binomialGross(double pp, const Anzahl& a, std::int32_t& saat);
+
   // Table, indices and draw count as the plain generator would hold them
   // after the same calls.
   Zufallszustand zustand() const;
@@ -152,8 +165,10 @@ class EcolProcedures {
   static constexpr std::size_t kUeberhang = 64;     // reads of whole vectors past the end
   static constexpr std::size_t kFenster = 64;       // draws the small-mean branch keeps at hand
   static constexpr std::size_t kLngammaTafel = 1u << 21;
-  static constexpr std::size_t kLogTafel = 1u << 12;
-  static constexpr std::size_t kSchwellenTafel = 1u << 10;
+  static constexpr int kLogTafelBits = 14;
+  static constexpr std::size_t kLogTafel = std::size_t{1} << kLogTafelBits;
+  static constexpr int kSchwellenTafelBits = 10;
+  static constexpr std::size_t kSchwellenTafel = std::size_t{1} << kSchwellenTafelBits;
 
   // Makes sure `anzahl` (<= kBlock) draws are computed; a negative seed
   // re-initialises the table first.
@@ -171,7 +186,15 @@ class EcolProcedures {
   std::int32_t direkt(double p, std::int32_t n, std::int32_t& saat);
   // The two branches for n >= 25, p <= 0.5, with n p in double.
   std::int32_t kleinesMittel(double p, double amNaeherung, std::int32_t n, std::int32_t& saat);
-  std::int32_t verwerfung(double p, double amNaeherung, std::int32_t n, std::int32_t& saat);
+  // p <= 0.5 with n p >= 1; lnN is ln n, or NaN to take ln(1.2 sq) from its
+  // logarithm.
+  std::int32_t verwerfung(double p, std::int32_t n, double lngammaN, double lnN, double amNaeherung,
+                          std::int32_t& saat);
+  struct Verwerfung;
+  // One angle of the rejection branch and, if its em lies in 0..n, its
+  // acceptance test, decided with every look up to the exact values: em if
+  // accepted, -1 otherwise.
+  [[gnu::noinline]] std::int32_t verwerfungSchritt(Verwerfung& v, std::int32_t& saat);
   double schrittweise(double pp, std::int32_t n, std::int32_t& saat);
   static double tangensGenau(std::int32_t v);
 

@@ -403,8 +403,47 @@ TEST(Naeherung, AngleWithinItsBoundsForEveryTableValue) {
     const long double lnEinsPlusY2 = logl(1.0L + static_cast<long double>(exakt) * exakt);
     ASSERT_LE(std::fabs(g.tangens - exakt), g.fehler / 2) << v;
     ASSERT_LE(std::fabs(g.lnEinsPlusTan2 - lnEinsPlusY2), g.fehler / 2) << v;
+    // The rejection branch's bound on em from the first look.
+    ASSERT_GE(g.emFehler, 2.0 * g.fehler + 1.4e-15 * std::fabs(g.tangens)) << v;
   }
   RecordProperty("largest share of the tangent's bound", std::to_string(groessterAnteil));
+}
+
+TEST(Naeherung, LogarithmOfEveryUniformWithinItsBlockBounds) {
+  // u never decreases with v, so the bounds of ln u from v's block of table
+  // values hold for all of them; the domain is finite.
+  const naeherung::Tafeln& t = naeherung::tafeln();
+  for (std::int32_t v = 0; v < kZufallsmodul; ++v) {
+    const long double lnU = logl(EcolProcedures::gleichverteilt(v));
+    const naeherung::LnSchranken s = naeherung::lnZiehung(t, v);
+    ASSERT_LE(s.unten, lnU + naeherung::kLnZiehungFehler / 2) << v;
+    ASSERT_LE(lnU, s.oben + naeherung::kLnZiehungFehler / 2) << v;
+  }
+  // Bounds that decide most comparisons: a block spans less than 1/b in ln u.
+  const naeherung::LnSchranken mitte = naeherung::lnZiehung(t, 2000000);
+  EXPECT_LT(mitte.oben - mitte.unten, 1.0 / 1900);
+}
+
+TEST(Naeherung, LnFactorOfTheRejectionBranchWithinItsBound) {
+  // ln(1.2 sq) from ln n, ln p and ln(1 - p) against the logarithm of sq as
+  // the deviate forms it, for counts up to 2^31 and every probability that
+  // reaches the rejection branch (n p >= 1, p <= 0.5), the ends included.
+  Argumente arg(6);
+  std::vector<std::pair<std::int32_t, double>> faelle = {
+      {25, 0.5}, {25, 1.0 / 25}, {2147483647, 0.5}, {2147483647, 1.0 / 2147483647.0}, {1000000, 1e-6}};
+  for (int k = 0; k < 200000; ++k) {
+    const std::int32_t n = arg.logGanz(25, 2147483646);
+    faelle.push_back({n, arg.logGleich(1.0 / n, 0.5)});
+  }
+  for (const auto& [n, p] : faelle) {
+    const double am = static_cast<double>(static_cast<long double>(n) * p);
+    if (am < 1.0) continue;
+    const double pc = 1.0 - p;
+    const double sq = static_cast<double>(sqrtl(2.0L * am * pc));
+    const double lnN = static_cast<double>(logl(static_cast<long double>(n)));
+    const double wert = naeherung::lnFaktor(lnN, static_cast<double>(logl(p)), static_cast<double>(logl(pc)));
+    ASSERT_LE(std::fabs(static_cast<long double>(wert) - logl(1.2L * sq)), naeherung::kLogFehler / 2) << n << " " << p;
+  }
 }
 
 TEST(Naeherung, ExponentialWithinItsBound) {
