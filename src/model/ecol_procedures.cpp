@@ -368,47 +368,69 @@ std::int32_t EcolProcedures::verwerfung(double p, std::int32_t n, double lngamma
   // Most angles are decided here from the first look alone, with both draws
   // read in place; anything else (a truncated em or an acceptance test that
   // the first look leaves open, a count beyond the ln Gamma table) takes the
-  // whole careful step from the same draws.
-  const bool tafelReicht = static_cast<std::size_t>(n) < kLngammaTafel;
-  double* const lngammaTafel = lngammaTafel_.get();
+  // whole careful step from the same draws. The position is kept in a
+  // register and written back when the call ends or the step takes over.
+  if (static_cast<std::size_t>(n) >= kLngammaTafel) {
+    for (;;) {
+      const std::int32_t em = verwerfungSchritt(v, saat);
+      if (em >= 0) return em;
+    }
+  }
+  const double* const lngammaTafel = lngammaTafel_.get();
+  const std::int32_t* const folge = folge_.get();
+  bereit(saat, 2);
+  std::size_t pos = pos_;
   for (;;) {
-    bereit(saat, 2);
-    const std::int32_t winkelwert = folge_[pos_];
-    const naeherung::GroberWinkel g = naeherung::grob(tafeln, winkelwert);
-    // The interval s +- es of `verwerfungSchritt`: es there is at most
-    // sq g.emFehler + esAm.
+    if (ende_ - pos < 2) {
+      pos_ = pos;
+      nachfuellen();
+      pos = pos_;
+    }
+    const std::int32_t winkelwert = folge[pos];
+    const naeherung::Blick g = naeherung::blick(tafeln, winkelwert);
+    // The interval s +- es of `verwerfungSchritt` with the bounds of this
+    // look: es is at most sq g.emFehler + esAm.
     const double s = v.sq * g.tangens + v.am;
     const double es = v.sq * g.emFehler + v.esAm;
     const double unten = s - es;
     const double oben = s + es;
     if (oben < 0.0 || unten >= v.grenze) {
-      ++pos_;
+      ++pos;
       continue;
     }
-    if (tafelReicht && unten >= 0.0 && oben < v.grenze) {
-      // Both ends lie in 0..n + 1 < 2^31.
-      const auto em = static_cast<std::int64_t>(unten);
-      if (em == static_cast<std::int64_t>(oben)) {
-        double lg1 = lngammaTafel[em + 1];
-        if (lg1 == 0.0) lg1 = lngammaGanz(static_cast<double>(em + 1));
-        double lg2 = lngammaTafel[n - em + 1];
-        if (lg2 == 0.0) lg2 = lngammaGanz(static_cast<double>(n - em + 1));
-        const double e = (v.basis + static_cast<double>(em) * v.d) - (lg1 + lg2);
-        const double rechts = (v.lnFaktor + g.lnEinsPlusTan2) + e;
-        const double toleranz = v.toleranzBasis + 2.0 * g.fehler;
-        const naeherung::LnSchranken lnU = naeherung::lnZiehung(tafeln, folge_[pos_ + 1]);
-        if (lnU.unten > rechts + toleranz) {
-          pos_ += 2;
+    // ln u against ln t with the tolerance on the side of ln u: each bound
+    // is rounded once more, by less than 2e-15 (|ln u| < 15.3), which the
+    // tolerance, twice its errors, covers with the logarithm's share.
+    const double toleranz = v.toleranzBasis + 2.0 * g.fehler;
+    const naeherung::LnSchranken lnU = naeherung::lnZiehung(tafeln, folge[pos + 1]);
+    const double verwerfenUeber = lnU.unten - toleranz;
+    const double annehmenUnter = lnU.oben + toleranz;
+    if (unten >= 0.0 && oben < v.grenze) {
+      // 0 <= s < n + 1, and em is the truncated s when both ends agree.
+      const auto em = static_cast<std::int64_t>(s);
+      double lg1 = lngammaTafel[em + 1];
+      double lg2 = lngammaTafel[n - em + 1];
+      if ((lg1 == 0.0) | (lg2 == 0.0)) {
+        lg1 = lngammaGanz(static_cast<double>(em + 1));
+        lg2 = lngammaGanz(static_cast<double>(n - em + 1));
+      }
+      const double e = (v.basis + static_cast<double>(em) * v.d) - (lg1 + lg2);
+      const double rechts = (v.lnFaktor + g.lnEinsPlusTan2) + e;
+      if (static_cast<std::int64_t>(unten) == static_cast<std::int64_t>(oben)) {
+        if (verwerfenUeber > rechts) {
+          pos += 2;
           continue;
         }
-        if (lnU.oben < rechts - toleranz) {
-          pos_ += 2;
+        if (annehmenUnter < rechts) {
+          pos_ = pos + 2;
           return static_cast<std::int32_t>(em);
         }
       }
     }
+    pos_ = pos;
     const std::int32_t em = verwerfungSchritt(v, saat);
     if (em >= 0) return em;
+    pos = pos_;
   }
 }
 

@@ -25,6 +25,14 @@ struct Tafeln {
     double emFehler;                       //   branch takes from it
   };
   std::array<GrobBlock, 1954> grobBlock;
+  struct BlickBlock {  // for the angle of oben * 4096 + 2048: tan, 1 + tan^2,
+    double tanMitte;   //   ln(1 + tan^2) and the bounds of `blick` in the
+    double ableitung;  //   block (rounded up)
+    double lnMitte;
+    float fehler;
+    float emFehler;
+  };
+  std::array<BlickBlock, 977> blickBlock;
   std::array<double, 3908> lnZiehung;      // ln of the uniform of table value b * 1024 (see lnZiehungBlock)
 };
 const Tafeln& tafeln();
@@ -123,6 +131,33 @@ inline GroberWinkel grob(const Tafeln& t, std::int32_t v) {
   const double y = tm + ableitung * (d + tm * d * d);
   const double l = block.lnMitte + d * (2.0 * tm + ableitung * d);
   return {y, l, block.fehler, block.emFehler};
+}
+
+// The quickest look at the same angle, for the rejection branch's first
+// test of an angle: tan y and ln(1 + y^2) to first order in the distance d
+// from the middle of the block of 4096 table values around v
+// (|d| <= 1.61e-3): y ~ T + (1 + T^2) d and L + 2 T d, with the same
+// meaning of `fehler` and `emFehler` as for `grob`.
+//
+// Bound: the second derivatives of tan and of ln(1 + tan^2) are
+// 2 tan (1 + tan^2) and 2 (1 + tan^2), so the remainders are at most
+// |tan| (1 + tan^2) d^2 and (1 + tan^2) d^2 with the largest |tan| of the
+// block (at one of its ends); `fehler` is twice the larger of the two plus
+// 1e-13 (1 + tan^2) for the roundings and the distance to the exact tangent
+// of the rounded angle. A test checks it for every one of the 4,000,000
+// values.
+struct Blick {
+  double tangens;
+  double lnEinsPlusTan2;
+  double fehler;
+  double emFehler;
+};
+inline Blick blick(const Tafeln& t, std::int32_t v) {
+  constexpr double kWinkelJeWert = 3.141592654 / 4000000.0;
+  const Tafeln::BlickBlock& block = t.blickBlock[static_cast<std::size_t>(v >> 12)];
+  const double d = static_cast<double>((v & 4095) - 2048) * kWinkelJeWert;
+  const double tm = block.tanMitte;
+  return {tm + block.ableitung * d, block.lnMitte + (tm + tm) * d, block.fehler, block.emFehler};
 }
 
 // ln x for 1e-30 <= x <= 1e10, with an absolute error below kLogFehler.

@@ -405,6 +405,11 @@ TEST(Naeherung, AngleWithinItsBoundsForEveryTableValue) {
     ASSERT_LE(std::fabs(g.lnEinsPlusTan2 - lnEinsPlusY2), g.fehler / 2) << v;
     // The rejection branch's bound on em from the first look.
     ASSERT_GE(g.emFehler, 2.0 * g.fehler + 1.4e-15 * std::fabs(g.tangens)) << v;
+    // The quickest look, to first order, with its bounds.
+    const naeherung::Blick b = naeherung::blick(naeherung::tafeln(), v);
+    ASSERT_LE(std::fabs(b.tangens - exakt), b.fehler / 2) << v;
+    ASSERT_LE(std::fabs(b.lnEinsPlusTan2 - lnEinsPlusY2), b.fehler / 2) << v;
+    ASSERT_GE(b.emFehler, 2.0 * b.fehler + 1.4e-15 * std::fabs(b.tangens)) << v;
   }
   RecordProperty("largest share of the tangent's bound", std::to_string(groessterAnteil));
 }
