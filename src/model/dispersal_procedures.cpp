@@ -11,6 +11,9 @@ namespace talvenir {
 
 namespace {
 
+// A source of 24 adults draws for up to 499 destinations at once.
+static_assert(24 * kMaxWiesen + 24 <= EcolProcedures::kVorratGroesse);
+
 std::size_t ix(std::int32_t i) { return static_cast<std::size_t>(i); }
 
 // The emigration probability of a rate and a matrix entry, as a Double.

@@ -67,6 +67,9 @@ class EcolProcedures {
  public:
   EcolProcedures();
 
+  // The most draws `vorrat` shows at once.
+  static constexpr std::size_t kVorratGroesse = 1u << 14;
+
   // The next uniform value in [0, 1): a table value times 2.5e-7. A negative
   // seed re-initialises the table first and is then set to 1.
   double zufallszahl(std::int32_t& saat);
@@ -131,7 +134,7 @@ class EcolProcedures {
   // pp is above 0.5 and the count is mirrored.
   static std::int32_t schwellencode(double pp);
 
-  // The table values of the next `anzahl` (<= 32768) draws, the next one
+  // The table values of the next `anzahl` (<= kVorratGroesse) draws, the next one
   // first, without drawing them; 24 more values may be read past them. A
   // negative seed re-initialises the table first, as the next draw would, so
   // a draw must follow. The pointer is valid until the next other call.
@@ -161,7 +164,10 @@ class EcolProcedures {
 
  private:
   static constexpr std::size_t kVorrat = 55;        // the table: values before the position
-  static constexpr std::size_t kBlock = 1u << 15;   // values computed ahead at once
+  // Values computed ahead at once: enough for the direct trials of a source
+  // of 24 adults to 499 destinations (12,000), and small enough that the
+  // buffer stays in the first-level cache while it is read.
+  static constexpr std::size_t kBlock = kVorratGroesse;
   static constexpr std::size_t kUeberhang = 64;     // reads of whole vectors past the end
   static constexpr std::size_t kFenster = 64;       // draws the small-mean branch keeps at hand
   static constexpr std::size_t kLngammaTafel = 1u << 21;
