@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <immintrin.h>
 #include <limits>
 #include <new>
 
@@ -19,10 +20,47 @@ std::int32_t indexNach(std::int32_t index, std::size_t schritte) {
   return static_cast<std::int32_t>((static_cast<std::size_t>(index) + schritte - 1) % 55) + 1;
 }
 
-// Four lanes of the generator at once; with draws 24 apart independent, each
-// lane's operands were computed by an earlier step.
+// The draws at positions von..bis (rounded up to a whole vector) from the
+// 55 and the 24 before each: draws 24 apart are independent, so each lane's
+// operands were computed by an earlier step.
 using Vier = std::int32_t __attribute__((vector_size(16)));
+std::size_t erzeugenSse2(std::int32_t* f, std::size_t k, std::size_t bis) {
+  const Vier modul = {kZufallsmodul, kZufallsmodul, kZufallsmodul, kZufallsmodul};
+  for (; k < bis; k += 4) {
+    Vier alt;
+    Vier abzug;
+    std::memcpy(&alt, f + k - 55, sizeof alt);
+    std::memcpy(&abzug, f + k - 24, sizeof abzug);
+    Vier neu = alt - abzug;
+    neu += (neu < 0) & modul;
+    std::memcpy(f + k, &neu, sizeof neu);
+  }
+  return k;
+}
+__attribute__((target("avx2"))) std::size_t erzeugenAvx2(std::int32_t* f, std::size_t k, std::size_t bis) {
+  const __m256i modul = _mm256_set1_epi32(kZufallsmodul);
+  const __m256i null = _mm256_setzero_si256();
+  const __m256i umlauf = _mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 0);
+  for (; k < bis; k += 8) {
+    // The values 55 back straddle two vectors that recent steps stored;
+    // reading those two whole and shifting by one lane spares the processor
+    // a load that no single pending store can serve.
+    const __m256i vor56 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(f + k - 56));
+    const __m256i vor48 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(f + k - 48));
+    const __m256i alt = _mm256_permutevar8x32_epi32(_mm256_blend_epi32(vor56, vor48, 0x01), umlauf);
+    const __m256i abzug = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(f + k - 24));
+    const __m256i neu = _mm256_sub_epi32(alt, abzug);
+    const __m256i korrektur = _mm256_and_si256(_mm256_cmpgt_epi32(null, neu), modul);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(f + k), _mm256_add_epi32(neu, korrektur));
+  }
+  return k;
+}
 }  // namespace
+
+EcolProcedures::Befehlssatz EcolProcedures::verfuegbarerBefehlssatz() {
+  static const Befehlssatz verfuegbar = __builtin_cpu_supports("avx2") ? Befehlssatz::avx2 : Befehlssatz::sse2;
+  return verfuegbar;
+}
 
 EcolProcedures::EcolProcedures()
     : folge_(new std::int32_t[kVorrat + kBlock + kUeberhang]()),
@@ -87,16 +125,7 @@ void EcolProcedures::nachfuellen() {
   std::size_t k = ende_;
   const std::size_t bis = kVorrat + kBlock;
   if (abstand_ == 24) {
-    const Vier modul = {kZufallsmodul, kZufallsmodul, kZufallsmodul, kZufallsmodul};
-    for (; k < bis; k += 4) {
-      Vier alt;
-      Vier abzug;
-      std::memcpy(&alt, f + k - 55, sizeof alt);
-      std::memcpy(&abzug, f + k - 24, sizeof abzug);
-      Vier neu = alt - abzug;
-      neu += (neu < 0) & modul;
-      std::memcpy(f + k, &neu, sizeof neu);
-    }
+    k = befehlssatz_ == Befehlssatz::avx2 ? erzeugenAvx2(f, k, bis) : erzeugenSse2(f, k, bis);
   } else {
     for (; k < bis; ++k) {
       std::int32_t neu = f[k - 55] - f[k - abstand_];

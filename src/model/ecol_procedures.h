@@ -70,6 +70,16 @@ class EcolProcedures {
   // The most draws `vorrat` shows at once.
   static constexpr std::size_t kVorratGroesse = 1u << 14;
 
+  // The vector instructions with which the generator computes its blocks:
+  // the widest the processor offers, or a narrower set that a test chooses.
+  // The values are the same with either.
+  enum class Befehlssatz { sse2, avx2 };
+  static Befehlssatz verfuegbarerBefehlssatz();
+  Befehlssatz befehlssatz() const { return befehlssatz_; }
+  void befehlssatzBegrenzen(Befehlssatz hoechstens) {
+    befehlssatz_ = hoechstens < verfuegbarerBefehlssatz() ? hoechstens : verfuegbarerBefehlssatz();
+  }
+
   // The next uniform value in [0, 1): a table value times 2.5e-7. A negative
   // seed re-initialises the table first and is then set to 1.
   double zufallszahl(std::int32_t& saat);
@@ -233,6 +243,8 @@ class EcolProcedures {
   std::int32_t basisIndex1_ = 0;
   std::int32_t basisIndex2_ = 0;
   std::uint64_t basisZiehungen_ = 0;
+
+  Befehlssatz befehlssatz_ = verfuegbarerBefehlssatz();
 
   std::unique_ptr<double[], Freigabe> lngammaTafel_;  // [k] for whole k; 0.0 not yet computed
   std::unique_ptr<LogEintrag[]> logTafel_;

@@ -76,9 +76,13 @@ class Argumente {
   std::mt19937_64 z_;
 };
 
-TEST(Vergleich, GeneratorMatchesThePlainOneDrawForDraw) {
+class GeneratorJeBefehlssatz : public ::testing::TestWithParam<EcolProcedures::Befehlssatz> {};
+
+TEST_P(GeneratorJeBefehlssatz, MatchesThePlainOneDrawForDraw) {
+  if (GetParam() > EcolProcedures::verfuegbarerBefehlssatz()) GTEST_SKIP() << "not offered by this processor";
   Paar paar;
-  Argumente arg(1);
+  paar.schnell.befehlssatzBegrenzen(GetParam());
+  ASSERT_EQ(paar.schnell.befehlssatz(), GetParam());
   const int anzahl = 300000;
   for (int k = 0; k < anzahl; ++k) {
     // Resets at irregular points, also inside a block computed ahead.
@@ -92,6 +96,13 @@ TEST(Vergleich, GeneratorMatchesThePlainOneDrawForDraw) {
   }
   EXPECT_TRUE(gleicherZustand(paar.schnell, paar.einfach));
 }
+
+INSTANTIATE_TEST_SUITE_P(Vergleich, GeneratorJeBefehlssatz,
+                         ::testing::Values(EcolProcedures::Befehlssatz::sse2, EcolProcedures::Befehlssatz::avx2),
+                         [](const auto& info) {
+                           return info.param == EcolProcedures::Befehlssatz::avx2 ? std::string("avx2")
+                                                                                   : std::string("sse2");
+                         });
 
 TEST(Vergleich, GeneratorWithoutAResetStaysAtItsZeroState) {
   // The module state starts all zero with both indices 0: every draw
