@@ -11,6 +11,9 @@ namespace talvenir {
 
 namespace {
 
+// A source of 24 adults draws for up to 499 destinations at once.
+static_assert(24 * kMaxWiesen + 24 <= EcolProcedures::kVorratGroesse);
+
 std::size_t ix(std::int32_t i) { return static_cast<std::size_t>(i); }
 
 // The emigration probability of a rate and a matrix entry, as a Double.
@@ -28,9 +31,15 @@ void ausbreitungVorbereiten(const Deklarationen& d, Ausbreitungstafeln& t) {
   t.auswanderung[0].assign(n * n, 0);
   t.auswanderung[1].assign(n * n, 0);
   t.ueberleben.assign(n * n, 0);
+  t.zeilenbreite = (n + 7) / 8 * 8 + 8;
+  t.ziele.assign(n * t.zeilenbreite, 0.0f);
+  for (std::size_t i = 1; i < n; ++i) {
+    for (std::size_t j = 1; j < n; ++j) t.ziele[i * t.zeilenbreite + j] = d.zielanteil[i][j];
+  }
   // The matrices hold values of four decimals, so few distinct
   // probabilities: their codes are kept by probability (-1 matches none).
   std::vector<std::pair<double, std::int32_t>> codes(8192, {-1.0, 0});
+
   const auto code = [&codes](double p) {
     std::uint64_t bits;
     std::memcpy(&bits, &p, sizeof bits);
@@ -42,10 +51,11 @@ void ausbreitungVorbereiten(const Deklarationen& d, Ausbreitungstafeln& t) {
     for (std::size_t j = 1; j < n; ++j) {
       if (i == j) continue;
       const std::size_t k = i * n + j;
-      t.anteil[0][k] = auswanderungsanteil(kRateOhneBlueten, d.zielanteil[i][j]);
-      t.anteil[1][k] = auswanderungsanteil(kRateMitBlueten, d.zielanteil[i][j]);
-      t.auswanderung[0][k] = code(t.anteil[0][k]);
-      t.auswanderung[1][k] = code(t.anteil[1][k]);
+      for (std::size_t r = 0; r < 2; ++r) {
+        const double p = auswanderungsanteil(r == 0 ? kRateOhneBlueten : kRateMitBlueten, d.zielanteil[i][j]);
+        t.anteil[r][k] = p;
+        t.auswanderung[r][k] = code(p);
+      }
       t.ueberleben[k] = code(static_cast<double>(d.transmission[i][j]));
     }
   }
@@ -107,7 +117,6 @@ void ausbreitung(const Deklarationen& d, EcolModelZustand& m, EcolProcedures& g,
     if (falter <= 0) continue;
     const bool ohneBlueten = m.qualitaet[iu] < kQualitaetsgrenze;
     const double rate = ohneBlueten ? kRateOhneBlueten : kRateMitBlueten;
-    const double* anteile = t.anteil[ohneBlueten ? 0 : 1].data() + iu * breite;
     const std::int32_t* wegCodes = t.auswanderung[ohneBlueten ? 0 : 1].data() + iu * breite;
     const std::int32_t* ankunftCodes = t.ueberleben.data() + iu * breite;
     const float* ziele = d.zielanteil[iu].data();
@@ -155,6 +164,7 @@ void ausbreitung(const Deklarationen& d, EcolModelZustand& m, EcolProcedures& g,
     // (1 - 2^-52) <= exp(-am) rounded to double = g: no success, one draw.
     // A negative z passes as well, as the small-mean branch then has g > 1; a
     // NaN fails.
+    const EcolProcedures::Anzahl anzahl = g.anzahl(falter);
     const __m128 faktorZiel = _mm_set1_ps(static_cast<float>(falter * rate));
     const __m128 faktorWert = _mm_set1_ps(2.5e-7f);
     const __m128 schnellGrenze = _mm_set1_ps(0.999999f);
@@ -162,45 +172,40 @@ void ausbreitung(const Deklarationen& d, EcolModelZustand& m, EcolProcedures& g,
       const __m128 summe =
           _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(z), faktorZiel),
                      _mm_mul_ps(_mm_cvtepi32_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(v))), faktorWert));
-      return _mm_movemask_ps(_mm_cmplt_ps(summe, schnellGrenze));
+      return static_cast<unsigned>(_mm_movemask_ps(_mm_cmplt_ps(summe, schnellGrenze)));
     };
-    const auto einerBesteht = [&](float z, std::int32_t v) {
-      const __m128 summe = _mm_add_ss(_mm_mul_ss(_mm_set_ss(z), faktorZiel),
-                                      _mm_mul_ss(_mm_cvtsi32_ss(_mm_setzero_ps(), v), faktorWert));
-      return _mm_comilt_ss(summe, schnellGrenze) != 0;
-    };
+    const float* zeile = t.ziele.data() + iu * t.zeilenbreite;
     // The destinations before i, then those after it.
     for (const auto& [erste, letzteZiel] : {std::pair{1, i - 1}, std::pair{i + 1, letzte}}) {
       std::int32_t j = erste;
       while (j <= letzteZiel) {
-        // The run of destinations that pass the quick test, one draw each.
-        const std::int32_t* w = g.vorrat(saat, ix(letzteZiel - j + 1) + 4);
+        // The run of destinations that pass the quick test, one draw each,
+        // eight at a time; a row has zeros and the draws 8 values past its
+        // end, and the run stops at the segment's end whatever lies there.
+        const std::int32_t rest = letzteZiel - j + 1;
+        const std::int32_t* w = g.vorrat(saat, ix(rest) + 8);
+        const float* z = zeile + j;
         std::int32_t lauf = 0;
         for (;;) {
-          // Four destinations at a time, the last ones of a segment one by one.
-          if (j + lauf + 3 <= letzteZiel) {
-            const int bestanden = vierBestehen(ziele + j + lauf, w + lauf);
-            if (bestanden == 0xF) {
-              lauf += 4;
-              continue;
-            }
-            lauf += __builtin_ctz(static_cast<unsigned>(~bestanden));
+          const unsigned bestanden = vierBestehen(z + lauf, w + lauf) | (vierBestehen(z + lauf + 4, w + lauf + 4) << 4);
+          if (bestanden != 0xFF) {
+            lauf += __builtin_ctz(~bestanden);
             break;
           }
-          if (j + lauf <= letzteZiel && einerBesteht(ziele[ix(j + lauf)], w[lauf])) {
-            ++lauf;
-            continue;
-          }
+          lauf += 8;
+          if (lauf >= rest) break;
+        }
+        if (lauf >= rest) {
+          g.ziehen(ix(rest));
           break;
         }
         g.ziehen(ix(lauf));
         j += lauf;
-        if (j > letzteZiel) break;
 
         // Destination j fails the quick test: the full draw.
         const auto ju = ix(j);
         ++j;
-        std::int32_t weg = g.binomialGanz(anteile[ju], falter, saat);
+        std::int32_t weg = g.binomialGross(auswanderungsanteil(rate, ziele[ju]), anzahl, saat);
         if (weg == 0) continue;
         weg = quelle.begrenzen(weg);
         if (weg < 25) {

@@ -30,6 +30,10 @@ struct Ausbreitungstafeln {
   std::array<std::vector<double>, 2> anteil;               // [0.9, 0.1][i * anzahlwiesen + j]
   std::array<std::vector<std::int32_t>, 2> auswanderung;  // [0.9, 0.1][i * anzahlwiesen + j]
   std::vector<std::int32_t> ueberleben;                   // [i * anzahlwiesen + j]
+  // The destination shares again, each row followed by zeros, so that the
+  // quick test of a large source reads whole vectors past its last meadow.
+  std::size_t zeilenbreite = 0;
+  std::vector<float> ziele;  // [i * zeilenbreite + j]
 };
 
 // Fills `t` for meadows 1..anzahlwiesen-1 of `d`.

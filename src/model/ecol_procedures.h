@@ -67,6 +67,19 @@ class EcolProcedures {
  public:
   EcolProcedures();
 
+  // The most draws `vorrat` shows at once.
+  static constexpr std::size_t kVorratGroesse = 1u << 14;
+
+  // The vector instructions with which the generator computes its blocks:
+  // the widest the processor offers, or a narrower set that a test chooses.
+  // The values are the same with either.
+  enum class Befehlssatz { sse2, avx2 };
+  static Befehlssatz verfuegbarerBefehlssatz();
+  Befehlssatz befehlssatz() const { return befehlssatz_; }
+  void befehlssatzBegrenzen(Befehlssatz hoechstens) {
+    befehlssatz_ = hoechstens < verfuegbarerBefehlssatz() ? hoechstens : verfuegbarerBefehlssatz();
+  }
+
   // The next uniform value in [0, 1): a table value times 2.5e-7. A negative
   // seed re-initialises the table first and is then set to 1.
   double zufallszahl(std::int32_t& saat);
@@ -81,6 +94,19 @@ class EcolProcedures {
   // The same as an integer, for probabilities in 0..1 (others are rounded as
   // a caller rounds the double).
   std::int32_t binomialGanz(double pp, std::int32_t n, std::int32_t& saat);
+
+  // A count n of at least 25 with ln Gamma(n + 1) (as the cache holds it)
+  // and ln n (within 1e-18 of itself), for many draws on it.
+  struct Anzahl {
+    std::int32_t n = 0;
+    double lngammaN = 0.0;
+    double lnN = 0.0;
+  };
+  Anzahl anzahl(std::int32_t n);
+
+  // binomialGanz(pp, a.n, saat) for pp in 0..1, with what the count carries
+  // ready.
+  std::int32_t binomialGross(double pp, const Anzahl& a, std::int32_t& saat);
 
   // Table, indices and draw count as the plain generator would hold them
   // after the same calls.
@@ -118,7 +144,7 @@ class EcolProcedures {
   // pp is above 0.5 and the count is mirrored.
   static std::int32_t schwellencode(double pp);
 
-  // The table values of the next `anzahl` (<= 32768) draws, the next one
+  // The table values of the next `anzahl` (<= kVorratGroesse) draws, the next one
   // first, without drawing them; 24 more values may be read past them. A
   // negative seed re-initialises the table first, as the next draw would, so
   // a draw must follow. The pointer is valid until the next other call.
@@ -148,12 +174,17 @@ class EcolProcedures {
 
  private:
   static constexpr std::size_t kVorrat = 55;        // the table: values before the position
-  static constexpr std::size_t kBlock = 1u << 15;   // values computed ahead at once
+  // Values computed ahead at once: enough for the direct trials of a source
+  // of 24 adults to 499 destinations (12,000), and small enough that the
+  // buffer stays in the first-level cache while it is read.
+  static constexpr std::size_t kBlock = kVorratGroesse;
   static constexpr std::size_t kUeberhang = 64;     // reads of whole vectors past the end
   static constexpr std::size_t kFenster = 64;       // draws the small-mean branch keeps at hand
   static constexpr std::size_t kLngammaTafel = 1u << 21;
-  static constexpr std::size_t kLogTafel = 1u << 12;
-  static constexpr std::size_t kSchwellenTafel = 1u << 10;
+  static constexpr int kLogTafelBits = 14;
+  static constexpr std::size_t kLogTafel = std::size_t{1} << kLogTafelBits;
+  static constexpr int kSchwellenTafelBits = 10;
+  static constexpr std::size_t kSchwellenTafel = std::size_t{1} << kSchwellenTafelBits;
 
   // Makes sure `anzahl` (<= kBlock) draws are computed; a negative seed
   // re-initialises the table first.
@@ -171,7 +202,15 @@ class EcolProcedures {
   std::int32_t direkt(double p, std::int32_t n, std::int32_t& saat);
   // The two branches for n >= 25, p <= 0.5, with n p in double.
   std::int32_t kleinesMittel(double p, double amNaeherung, std::int32_t n, std::int32_t& saat);
-  std::int32_t verwerfung(double p, double amNaeherung, std::int32_t n, std::int32_t& saat);
+  // p <= 0.5 with n p >= 1; lnN is ln n, or NaN to take ln(1.2 sq) from its
+  // logarithm.
+  std::int32_t verwerfung(double p, std::int32_t n, double lngammaN, double lnN, double amNaeherung,
+                          std::int32_t& saat);
+  struct Verwerfung;
+  // One angle of the rejection branch and, if its em lies in 0..n, its
+  // acceptance test, decided with every look up to the exact values: em if
+  // accepted, -1 otherwise.
+  [[gnu::noinline]] std::int32_t verwerfungSchritt(Verwerfung& v, std::int32_t& saat);
   double schrittweise(double pp, std::int32_t n, std::int32_t& saat);
   static double tangensGenau(std::int32_t v);
 
@@ -204,6 +243,8 @@ class EcolProcedures {
   std::int32_t basisIndex1_ = 0;
   std::int32_t basisIndex2_ = 0;
   std::uint64_t basisZiehungen_ = 0;
+
+  Befehlssatz befehlssatz_ = verfuegbarerBefehlssatz();
 
   std::unique_ptr<double[], Freigabe> lngammaTafel_;  // [k] for whole k; 0.0 not yet computed
   std::unique_ptr<LogEintrag[]> logTafel_;

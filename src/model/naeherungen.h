@@ -18,9 +18,22 @@ struct Tafeln {
   std::array<double, 1954> kosinusOben;    //   for the upper bits oben = 0..1953 of a table value
   std::array<double, 128> lnStuetz;        // ln(1 + j/128)
   std::array<double, 128> kehrwertStuetz;  // 1 / (1 + j/128)
-  std::array<double, 1954> tanMitte;       // tan and ln(1 + tan^2) of the angle of
-  std::array<double, 1954> lnMitte;        //   oben * 2048 + 1024, the middle of a block,
-  std::array<double, 1954> grobFehler;     //   and the bound of `grob` in the block
+  struct GrobBlock {                       // for the angle of oben * 2048 + 1024, the
+    double tanMitte;                       //   middle of a block: tan, ln(1 + tan^2),
+    double lnMitte;                        //   the bound of `grob` in the block and
+    double fehler;                         //   the bound of the em that the rejection
+    double emFehler;                       //   branch takes from it
+  };
+  std::array<GrobBlock, 1954> grobBlock;
+  struct BlickBlock {  // for the angle of oben * 4096 + 2048: tan, 1 + tan^2,
+    double tanMitte;   //   ln(1 + tan^2) and the bounds of `blick` in the
+    double ableitung;  //   block (rounded up)
+    double lnMitte;
+    float fehler;
+    float emFehler;
+  };
+  std::array<BlickBlock, 977> blickBlock;
+  std::array<double, 3908> lnZiehung;      // ln of the uniform of table value b * 1024 (see lnZiehungBlock)
 };
 const Tafeln& tafeln();
 
@@ -97,21 +110,54 @@ inline constexpr double kTanFehler = 1e-14;
 // `tangens`) and the roundings add far less. `fehler` = kGrobFehler F bounds
 // both (F is infinite for the blocks at the pole, where `tangens` takes
 // over). A test checks the bound for every one of the 4,000,000 values.
+//
+// `emFehler` bounds 2 fehler + 1.4e-15 |y| for every y of the block: the
+// rejection branch's bound on its truncated em, sq (2 fehler + 1.4e-15 |y|)
+// + 1.4e-15 am, is then at most sq emFehler + 1.4e-15 am.
 struct GroberWinkel {
   double tangens;
   double lnEinsPlusTan2;
   double fehler;
+  double emFehler;
 };
 inline constexpr double kGrobFehler = 1.2e-9;
 inline GroberWinkel grob(const Tafeln& t, std::int32_t v) {
   constexpr double kWinkelJeWert = 3.141592654 / 4000000.0;
   const auto oben = static_cast<std::size_t>(v >> 11);
   const double d = static_cast<double>((v & 2047) - 1024) * kWinkelJeWert;
-  const double tm = t.tanMitte[oben];
+  const Tafeln::GrobBlock& block = t.grobBlock[oben];
+  const double tm = block.tanMitte;
   const double ableitung = 1.0 + tm * tm;
   const double y = tm + ableitung * (d + tm * d * d);
-  const double l = t.lnMitte[oben] + d * (2.0 * tm + ableitung * d);
-  return {y, l, t.grobFehler[oben]};
+  const double l = block.lnMitte + d * (2.0 * tm + ableitung * d);
+  return {y, l, block.fehler, block.emFehler};
+}
+
+// The quickest look at the same angle, for the rejection branch's first
+// test of an angle: tan y and ln(1 + y^2) to first order in the distance d
+// from the middle of the block of 4096 table values around v
+// (|d| <= 1.61e-3): y ~ T + (1 + T^2) d and L + 2 T d, with the same
+// meaning of `fehler` and `emFehler` as for `grob`.
+//
+// Bound: the second derivatives of tan and of ln(1 + tan^2) are
+// 2 tan (1 + tan^2) and 2 (1 + tan^2), so the remainders are at most
+// |tan| (1 + tan^2) d^2 and (1 + tan^2) d^2 with the largest |tan| of the
+// block (at one of its ends); `fehler` is twice the larger of the two plus
+// 1e-13 (1 + tan^2) for the roundings and the distance to the exact tangent
+// of the rounded angle. A test checks it for every one of the 4,000,000
+// values.
+struct Blick {
+  double tangens;
+  double lnEinsPlusTan2;
+  double fehler;
+  double emFehler;
+};
+inline Blick blick(const Tafeln& t, std::int32_t v) {
+  constexpr double kWinkelJeWert = 3.141592654 / 4000000.0;
+  const Tafeln::BlickBlock& block = t.blickBlock[static_cast<std::size_t>(v >> 12)];
+  const double d = static_cast<double>((v & 4095) - 2048) * kWinkelJeWert;
+  const double tm = block.tanMitte;
+  return {tm + block.ableitung * d, block.lnMitte + (tm + tm) * d, block.fehler, block.emFehler};
 }
 
 // ln x for 1e-30 <= x <= 1e10, with an absolute error below kLogFehler.
@@ -140,6 +186,39 @@ inline double log(const Tafeln& t, double x) {
   return e * kLn2Hi + (t.lnStuetz[j] + (reihe + e * kLn2Lo));
 }
 inline constexpr double kLogFehler = 2e-14;
+
+// ln(1.2 sq) of the rejection branch, sq = sqrt(2 n p (1 - p)) with
+// n p >= 1 and p <= 0.5, from ln n (within 1e-18 of itself), ln p and
+// ln(1 - p) (each rounded to double), without a logarithm:
+// ln 1.2 + (ln 2 + ln n + ln p + ln(1 - p)) / 2.
+//
+// Bound: sq as the deviate forms it is within 2.5e-16 of itself of the root
+// of the exact product (ln(1.2 sq) within 3e-16), the logarithms of p and
+// 1 - p are within half an ulp of themselves (below 1.8e-15, |ln p| < 21.5),
+// and the three sums round by less than 4.5e-15 (every partial sum is below
+// 32 in magnitude): below kLogFehler.
+inline double lnFaktor(double lnN, double plog, double pclog) {
+  constexpr auto kBasis = static_cast<double>(0.52889514707392728092L);  // ln 1.2 + ln 2 / 2
+  return kBasis + 0.5 * ((lnN + plog) + pclog);
+}
+
+// Bounds of ln u for the uniform u of a table value v (1..3,999,999) without
+// computing a logarithm: u never decreases with v, so for v in the block
+// b = v / 1024, ln u lies between ln of the uniforms of table values b * 1024
+// and (b + 1) * 1024 (the latter 1.0 for the last block). lnZiehung holds
+// these, each within kLnZiehungFehler (the library's logl and one rounding
+// to double, |ln u| <= 15.3); it is -inf for b = 0. A comparison of ln u with
+// a value more than 1/b off it is decided by the block alone.
+struct LnSchranken {
+  double unten;
+  double oben;
+};
+inline constexpr std::int32_t kLnZiehungBlock = 1024;
+inline constexpr double kLnZiehungFehler = 4e-15;
+inline LnSchranken lnZiehung(const Tafeln& t, std::int32_t v) {
+  const auto b = static_cast<std::size_t>(static_cast<std::uint32_t>(v) / kLnZiehungBlock);
+  return {t.lnZiehung[b], t.lnZiehung[b + 1]};
+}
 inline constexpr double kLogUntergrenze = 1e-30;
 inline constexpr double kLogObergrenze = 1e10;
 

@@ -76,9 +76,13 @@ class Argumente {
   std::mt19937_64 z_;
 };
 
-TEST(Vergleich, GeneratorMatchesThePlainOneDrawForDraw) {
+class GeneratorJeBefehlssatz : public ::testing::TestWithParam<EcolProcedures::Befehlssatz> {};
+
+TEST_P(GeneratorJeBefehlssatz, MatchesThePlainOneDrawForDraw) {
+  if (GetParam() > EcolProcedures::verfuegbarerBefehlssatz()) GTEST_SKIP() << "not offered by this processor";
   Paar paar;
-  Argumente arg(1);
+  paar.schnell.befehlssatzBegrenzen(GetParam());
+  ASSERT_EQ(paar.schnell.befehlssatz(), GetParam());
   const int anzahl = 300000;
   for (int k = 0; k < anzahl; ++k) {
     // Resets at irregular points, also inside a block computed ahead.
@@ -92,6 +96,13 @@ TEST(Vergleich, GeneratorMatchesThePlainOneDrawForDraw) {
   }
   EXPECT_TRUE(gleicherZustand(paar.schnell, paar.einfach));
 }
+
+INSTANTIATE_TEST_SUITE_P(Vergleich, GeneratorJeBefehlssatz,
+                         ::testing::Values(EcolProcedures::Befehlssatz::sse2, EcolProcedures::Befehlssatz::avx2),
+                         [](const auto& info) {
+                           return info.param == EcolProcedures::Befehlssatz::avx2 ? std::string("avx2")
+                                                                                   : std::string("sse2");
+                         });
 
 TEST(Vergleich, GeneratorWithoutAResetStaysAtItsZeroState) {
   // The module state starts all zero with both indices 0: every draw
@@ -403,8 +414,52 @@ TEST(Naeherung, AngleWithinItsBoundsForEveryTableValue) {
     const long double lnEinsPlusY2 = logl(1.0L + static_cast<long double>(exakt) * exakt);
     ASSERT_LE(std::fabs(g.tangens - exakt), g.fehler / 2) << v;
     ASSERT_LE(std::fabs(g.lnEinsPlusTan2 - lnEinsPlusY2), g.fehler / 2) << v;
+    // The rejection branch's bound on em from the first look.
+    ASSERT_GE(g.emFehler, 2.0 * g.fehler + 1.4e-15 * std::fabs(g.tangens)) << v;
+    // The quickest look, to first order, with its bounds.
+    const naeherung::Blick b = naeherung::blick(naeherung::tafeln(), v);
+    ASSERT_LE(std::fabs(b.tangens - exakt), b.fehler / 2) << v;
+    ASSERT_LE(std::fabs(b.lnEinsPlusTan2 - lnEinsPlusY2), b.fehler / 2) << v;
+    ASSERT_GE(b.emFehler, 2.0 * b.fehler + 1.4e-15 * std::fabs(b.tangens)) << v;
   }
   RecordProperty("largest share of the tangent's bound", std::to_string(groessterAnteil));
+}
+
+TEST(Naeherung, LogarithmOfEveryUniformWithinItsBlockBounds) {
+  // u never decreases with v, so the bounds of ln u from v's block of table
+  // values hold for all of them; the domain is finite.
+  const naeherung::Tafeln& t = naeherung::tafeln();
+  for (std::int32_t v = 0; v < kZufallsmodul; ++v) {
+    const long double lnU = logl(EcolProcedures::gleichverteilt(v));
+    const naeherung::LnSchranken s = naeherung::lnZiehung(t, v);
+    ASSERT_LE(s.unten, lnU + naeherung::kLnZiehungFehler / 2) << v;
+    ASSERT_LE(lnU, s.oben + naeherung::kLnZiehungFehler / 2) << v;
+  }
+  // Bounds that decide most comparisons: a block spans less than 1/b in ln u.
+  const naeherung::LnSchranken mitte = naeherung::lnZiehung(t, 2000000);
+  EXPECT_LT(mitte.oben - mitte.unten, 1.0 / 1900);
+}
+
+TEST(Naeherung, LnFactorOfTheRejectionBranchWithinItsBound) {
+  // ln(1.2 sq) from ln n, ln p and ln(1 - p) against the logarithm of sq as
+  // the deviate forms it, for counts up to 2^31 and every probability that
+  // reaches the rejection branch (n p >= 1, p <= 0.5), the ends included.
+  Argumente arg(6);
+  std::vector<std::pair<std::int32_t, double>> faelle = {
+      {25, 0.5}, {25, 1.0 / 25}, {2147483647, 0.5}, {2147483647, 1.0 / 2147483647.0}, {1000000, 1e-6}};
+  for (int k = 0; k < 200000; ++k) {
+    const std::int32_t n = arg.logGanz(25, 2147483646);
+    faelle.push_back({n, arg.logGleich(1.0 / n, 0.5)});
+  }
+  for (const auto& [n, p] : faelle) {
+    const double am = static_cast<double>(static_cast<long double>(n) * p);
+    if (am < 1.0) continue;
+    const double pc = 1.0 - p;
+    const double sq = static_cast<double>(sqrtl(2.0L * am * pc));
+    const double lnN = static_cast<double>(logl(static_cast<long double>(n)));
+    const double wert = naeherung::lnFaktor(lnN, static_cast<double>(logl(p)), static_cast<double>(logl(pc)));
+    ASSERT_LE(std::fabs(static_cast<long double>(wert) - logl(1.2L * sq)), naeherung::kLogFehler / 2) << n << " " << p;
+  }
 }
 
 TEST(Naeherung, ExponentialWithinItsBound) {
