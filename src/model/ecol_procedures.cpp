@@ -41,6 +41,9 @@ __attribute__((target("avx2"))) std::size_t erzeugenAvx2(std::int32_t* f, std::s
   const __m256i modul = _mm256_set1_epi32(kZufallsmodul);
   const __m256i null = _mm256_setzero_si256();
   const __m256i umlauf = _mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 0);
+  // The wide read below starts 56 back, one before the buffer when the block
+  // starts right after the 55 table values: four lanes take that step.
+  if (k < 56 && k < bis) k = erzeugenSse2(f, k, k + 4);
   for (; k < bis; k += 8) {
     // The values 55 back straddle two vectors that recent steps stored;
     // reading those two whole and shifting by one lane spares the processor
