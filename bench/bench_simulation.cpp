@@ -31,10 +31,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 
+#include "common/ergebnisdigest.h"
 #include "connectivity/konnektdaten.h"
 #include "landuse/landuse.h"
 #include "meadows/wiesen.h"
@@ -62,33 +62,6 @@ std::unique_ptr<Deklarationen> region(int laeufe, int jahre) {
   d->durchlaeufe = laeufe;
   d->simjahre = jahre;
   return d;
-}
-
-// FNV-1a over every result a simulation leaves.
-std::uint64_t ergebnisHash(const Deklarationen& d) {
-  std::uint64_t h = 14695981039346656037ull;
-  const auto dazu = [&h](double wert) {
-    unsigned char bytes[sizeof(double)];
-    std::memcpy(bytes, &wert, sizeof wert);
-    for (unsigned char b : bytes) h = (h ^ b) * 1099511628211ull;
-  };
-  for (int i = 1; i < d.anzahlwiesen; ++i) {
-    const TWiese& w = d.wiesen[static_cast<std::size_t>(i)];
-    dazu(w.inzidenznausithous);
-    dazu(w.inzidenzteleius);
-    dazu(w.inzidenzbeide);
-  }
-  for (int y = 1; y <= d.simjahre; ++y) {
-    dazu(d.flaechebesetztnaus[static_cast<std::size_t>(y)]);
-    dazu(d.flaechebesetzttel[static_cast<std::size_t>(y)]);
-    dazu(d.flaechebesetztbeide[static_cast<std::size_t>(y)]);
-  }
-  for (int a = 1; a <= kMaxFlaeche; ++a) {
-    dazu(d.extinktionflaechenaus[static_cast<std::size_t>(a)]);
-    dazu(d.extinktionflaechetel[static_cast<std::size_t>(a)]);
-    dazu(d.extinktionflaechebeide[static_cast<std::size_t>(a)]);
-  }
-  return h;
 }
 
 double inzidenzSumme(const Deklarationen& d) {
@@ -151,7 +124,7 @@ void Simulation(benchmark::State& state) {
   state.counters["boden_s"] = bodenZeit;
   state.counters["je_boden"] = zeit / bodenZeit;
 
-  const std::uint64_t hash = ergebnisHash(*d);
+  const std::uint64_t hash = test::ergebnisDigest(*d);
   if (mitEinfach) {
     auto e = region(laeufe, jahre);
     EcolModelZustand em;
@@ -164,7 +137,7 @@ void Simulation(benchmark::State& state) {
     const double einfachZeit = sekunden(start);
     state.counters["einfach_s"] = einfachZeit;
     state.counters["mal_schneller"] = einfachZeit / zeit;
-    if (ergebnisHash(*e) != hash || eg.ziehungen != modell || eu.ziehungen != plattform) {
+    if (test::ergebnisDigest(*e) != hash || eg.ziehungen != modell || eu.ziehungen != plattform) {
       state.SkipWithError("the plain implementation gives other results");
       return;
     }

@@ -1,7 +1,7 @@
 #pragma once
-// Helpers shared by the tests: a scratch folder, whole-file reads, and running a
-// check without the right to write (the tests often run as root, who may write
-// read-only files).
+// Helpers shared by the tests: a scratch folder, whole-file reads, the lines of
+// a text file, the text of a platform error, and running a check without the
+// right to write (the tests often run as root, who may write read-only files).
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +12,9 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "platform/fehler.h"
 
 namespace talvenir::test {
 
@@ -45,6 +48,35 @@ inline std::string dateiLesen(const std::string& pfad) {
 inline void dateiSchreiben(const std::string& pfad, const std::string& inhalt) {
   std::ofstream aus(pfad, std::ios::binary | std::ios::trunc);
   aus << inhalt;
+}
+
+// The lines of a text whose lines each end in CR LF; text after the last
+// CR LF comes back as a last line marked "<no CR LF>", so that a comparison
+// of lines notices it.
+inline std::vector<std::string> zeilen(const std::string& text) {
+  std::vector<std::string> ergebnis;
+  std::size_t anfang = 0;
+  while (anfang < text.size()) {
+    const std::size_t ende = text.find("\r\n", anfang);
+    if (ende == std::string::npos) {
+      ergebnis.push_back(text.substr(anfang) + "<no CR LF>");
+      break;
+    }
+    ergebnis.push_back(text.substr(anfang, ende - anfang));
+    anfang = ende + 2;
+  }
+  return ergebnis;
+}
+
+// The text of the platform error that `schritt` raises, or "" when it raises none.
+template <class Schritt>
+std::string fehlerText(Schritt&& schritt) {
+  try {
+    schritt();
+  } catch (const PlattformFehler& e) {
+    return e.what();
+  }
+  return "";
 }
 
 // Runs `pruefung` in a child process that may not override file permissions

@@ -23,21 +23,7 @@ using test::Arbeitsordner;
 using test::dateiLesen;
 using test::dateiSchreiben;
 using test::fehlerText;
-
-std::vector<std::string> zeilen(const std::string& text) {
-  std::vector<std::string> ergebnis;
-  std::size_t anfang = 0;
-  while (anfang < text.size()) {
-    const std::size_t ende = text.find("\r\n", anfang);
-    if (ende == std::string::npos) {
-      ergebnis.push_back(text.substr(anfang) + "<no CR LF>");
-      break;
-    }
-    ergebnis.push_back(text.substr(anfang, ende - anfang));
-    anfang = ende + 2;
-  }
-  return ergebnis;
-}
+using test::zeilen;
 
 // The field of width 7 that shows k ten-thousandths, 0 <= k < 100000.
 std::string vierStellen(std::int32_t k) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "model/deklarationen.h"
-#include "platform/fehler.h"
+#include "common/testhilfen.h"
 
 namespace talvenir::test {
 
@@ -79,15 +79,5 @@ inline std::unique_ptr<Deklarationen> region(std::int32_t anzahl = 347, std::uin
   return d;
 }
 
-// The text of the platform error that `schritt` raises, or "" when it raises none.
-template <class Schritt>
-std::string fehlerText(Schritt&& schritt) {
-  try {
-    schritt();
-  } catch (const PlattformFehler& e) {
-    return e.what();
-  }
-  return "";
-}
 
 }  // namespace talvenir::test

@@ -22,28 +22,11 @@ namespace {
 using test::Arbeitsordner;
 using test::dateiLesen;
 using test::dateiSchreiben;
-
-std::vector<std::string> zeilen(const std::string& text) {
-  std::vector<std::string> z;
-  std::size_t anfang = 0;
-  for (std::size_t ende; (ende = text.find("\r\n", anfang)) != std::string::npos; anfang = ende + 2) {
-    z.push_back(text.substr(anfang, ende - anfang));
-  }
-  EXPECT_EQ(anfang, text.size()) << "text after the last line end";
-  return z;
-}
+using test::fehlerText;
+using test::zeilen;
 
 std::size_t offeneDateien() {
   return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
-}
-
-std::string fehlerText(const std::function<void()>& schritt) {
-  try {
-    schritt();
-  } catch (const EinAusgabeFehler& e) {
-    return e.what();
-  }
-  return "";
 }
 
 TEST(Konfigzeile, FixedWidthFields) {

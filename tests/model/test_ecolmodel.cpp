@@ -2,17 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "common/ergebnisdigest.h"
 #include "common/modell_fixture.h"
 #include "model/ecolmodel.h"
 
 namespace talvenir {
 namespace {
+
+using test::ergebnisDigest;
 
 // Transfer survival between the meadows of the small landscapes: symmetric,
 // hand-made.
@@ -73,33 +75,6 @@ struct Modell {
 // 1..8, so no egg ever reaches the ants.
 constexpr TMahdregime kUngemaeht = {1, 0, -1};
 constexpr TMahdregime kDurchgemaeht = {1, 1, 5};
-
-// FNV-1a over the bytes of every result of a simulation.
-std::uint64_t digest(const Deklarationen& d) {
-  std::uint64_t h = 14695981039346656037ull;
-  const auto dazu = [&h](double wert) {
-    unsigned char bytes[sizeof(double)];
-    std::memcpy(bytes, &wert, sizeof wert);
-    for (unsigned char b : bytes) h = (h ^ b) * 1099511628211ull;
-  };
-  for (int i = 1; i < d.anzahlwiesen; ++i) {
-    const TWiese& w = d.wiesen[static_cast<std::size_t>(i)];
-    dazu(w.inzidenznausithous);
-    dazu(w.inzidenzteleius);
-    dazu(w.inzidenzbeide);
-  }
-  for (int y = 1; y <= d.simjahre; ++y) {
-    dazu(d.flaechebesetztnaus[static_cast<std::size_t>(y)]);
-    dazu(d.flaechebesetzttel[static_cast<std::size_t>(y)]);
-    dazu(d.flaechebesetztbeide[static_cast<std::size_t>(y)]);
-  }
-  for (int a = 1; a <= kMaxFlaeche; ++a) {
-    dazu(d.extinktionflaechenaus[static_cast<std::size_t>(a)]);
-    dazu(d.extinktionflaechetel[static_cast<std::size_t>(a)]);
-    dazu(d.extinktionflaechebeide[static_cast<std::size_t>(a)]);
-  }
-  return h;
-}
 
 // A platform seed whose first real draw lies in [lo, hi).
 std::uint32_t saatFuerErsteZiehung(double lo, double hi) {
@@ -445,7 +420,7 @@ TEST(Simulation, IncidencesCountOnlyTheYearsTheRunsSimulated) {
   EXPECT_EQ(s->besetztejahre[3], 21);
   inzidenzenSchreiben(*schritte.d, *s);
   ergebnisseBerechnen(*schritte.d, *s);
-  EXPECT_EQ(digest(*schritte.d), digest(*modell.d));
+  EXPECT_EQ(ergebnisDigest(*schritte.d), ergebnisDigest(*modell.d));
 
   // Run 2 has no area from its last year on; the mean still divides by both
   // runs, and in the last year only run 1 can reach a threshold.
@@ -465,13 +440,13 @@ TEST(Simulation, SamePlatformStateGivesTheSameResults) {
   for (int k = 0; k < 1000; ++k) zweite.g.zufallszahl(saat);
   erste.simulieren();
   zweite.simulieren();
-  EXPECT_EQ(digest(*erste.d), digest(*zweite.d));
+  EXPECT_EQ(ergebnisDigest(*erste.d), ergebnisDigest(*zweite.d));
   EXPECT_EQ(erste.u.randSeed, zweite.u.randSeed);
   EXPECT_EQ(erste.g.ziehungen(), zweite.g.ziehungen() - 1000);
   // A further simulation continues the platform stream and differs.
-  const std::uint64_t vorher = digest(*erste.d);
+  const std::uint64_t vorher = ergebnisDigest(*erste.d);
   erste.simulieren();
-  EXPECT_NE(digest(*erste.d), vorher);
+  EXPECT_NE(ergebnisDigest(*erste.d), vorher);
 }
 
 TEST(Simulation, GoldenResultsOfASmallLandscape) {
@@ -479,7 +454,7 @@ TEST(Simulation, GoldenResultsOfASmallLandscape) {
   Modell modell({3, 12, 40, 150, 753}, {3, 1, 6}, 3, 12, 13579);
   modell.wiese(2).regime = 0;
   modell.simulieren();
-  EXPECT_EQ(digest(*modell.d), 18262142722562671983u);
+  EXPECT_EQ(ergebnisDigest(*modell.d), 18262142722562671983u);
   EXPECT_EQ(modell.g.ziehungen(), 76976u);
   EXPECT_EQ(modell.u.ziehungen, 3804u);
 }
@@ -497,7 +472,7 @@ TEST(Simulation, GoldenResultsOfTheFullLandscape) {
   u.setzen(13579);
   StillerFortschritt bar;
   simulieren(*d, m, g, u, bar);
-  EXPECT_EQ(digest(*d), 10411290042432834927u);
+  EXPECT_EQ(ergebnisDigest(*d), 10411290042432834927u);
   EXPECT_EQ(g.ziehungen(), 19694193u);
   EXPECT_EQ(u.ziehungen, 34844u);
 }

@@ -11,15 +11,7 @@ namespace {
 using test::Arbeitsordner;
 using test::dateiLesen;
 using test::dateiSchreiben;
-
-std::string fehlerText(const std::function<void()>& schritt) {
-  try {
-    schritt();
-  } catch (const EinAusgabeFehler& e) {
-    return e.what();
-  }
-  return "";
-}
+using test::fehlerText;
 
 TEST(TextDatei, AppendsToAnExistingFile) {
   Arbeitsordner ordner;
