@@ -1,7 +1,7 @@
 #pragma once
-// What the acceptance tests look at in the window: the gated controls and the
-// five states they may be in, the controls that must stay hidden or greyed,
-// the meadow table's flags, and the colour a map shows for a meadow.
+// What the acceptance tests look at in the window: the five gating states
+// the eight gated controls may be in, the controls that must stay hidden or
+// greyed, the meadow table's flags, and the colour a map shows for a meadow.
 #include <QApplication>
 #include <QImage>
 #include <QList>
@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "fensterhilfen.h"
 #include "ui/hauptfenster.h"
 #include "ui/karten.h"
 
@@ -22,18 +23,6 @@ inline TForm1* hauptfenster() {
   return nullptr;
 }
 
-// The eight gated controls in the gating order.
-inline QList<QWidget*> gesperrte(const TForm1& f) {
-  return {f.btnangebotberechnen, f.txtBudget, f.btnzeigeFlaechen, f.txtPasses,
-          f.txtTime,             f.btnSimulate, f.cmbArt,         f.Inzidenz};
-}
-
-inline QList<bool> aktiv(const TForm1& f) {
-  QList<bool> a;
-  for (const QWidget* w : gesperrte(f)) a << w->isEnabled();
-  return a;
-}
-
 // The controls of each gating state; Meadows shown has two forms, with step 6
 // closed (no simulation since the last change) or open.
 inline QList<bool> muster(Schaltzustand z, bool simuliert) {
@@ -45,17 +34,6 @@ inline QList<bool> muster(Schaltzustand z, bool simuliert) {
     case Schaltzustand::Simuliert: return QList<bool>(8, true);
   }
   return {};
-}
-
-inline const char* zustandsname(Schaltzustand z) {
-  switch (z) {
-    case Schaltzustand::RegimeOffen: return "Regime open";
-    case Schaltzustand::KostenBereit: return "Costs ready";
-    case Schaltzustand::ZahlungBereit: return "Payment ready";
-    case Schaltzustand::WiesenGezeigt: return "Meadows shown";
-    case Schaltzustand::Simuliert: return "Simulated";
-  }
-  return "?";
 }
 
 // The gating state the window shows, if the eight controls and `simuliert`

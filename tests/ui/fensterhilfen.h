@@ -1,6 +1,6 @@
 #pragma once
 // Helpers for the window's tests: a recorder for messages and error boxes, a
-// window over hand-made data, and small meadow sets.
+// window over hand-made data, small meadow sets, and the gated controls.
 #include <QApplication>
 #include <QTest>
 #include <functional>
@@ -74,5 +74,30 @@ struct Testfenster {
     return QTest::qWaitForWindowActive(fenster.get());
   }
 };
+
+// The eight gated controls in the gating order.
+inline QList<QWidget*> gesperrte(const TForm1& f) {
+  return {f.btnangebotberechnen, f.txtBudget, f.btnzeigeFlaechen, f.txtPasses,
+          f.txtTime,             f.btnSimulate, f.cmbArt,         f.Inzidenz};
+}
+
+// The eight gated controls, enabled or not, in the gating order.
+inline QList<bool> aktiv(const TForm1& f) {
+  QList<bool> a;
+  for (const QWidget* w : gesperrte(f)) a << w->isEnabled();
+  return a;
+}
+
+// The name a gating state has in the workflow.
+inline const char* zustandsname(Schaltzustand z) {
+  switch (z) {
+    case Schaltzustand::RegimeOffen: return "Regime open";
+    case Schaltzustand::KostenBereit: return "Costs ready";
+    case Schaltzustand::ZahlungBereit: return "Payment ready";
+    case Schaltzustand::WiesenGezeigt: return "Meadows shown";
+    case Schaltzustand::Simuliert: return "Simulated";
+  }
+  return "?";
+}
 
 }  // namespace talvenir::test

@@ -16,6 +16,7 @@
 #include "ui/karten.h"
 
 using namespace talvenir;
+using talvenir::test::aktiv;
 using talvenir::test::Testfenster;
 using talvenir::test::wiesenSetzen;
 
@@ -122,17 +123,6 @@ QStringList streifen(const std::array<TColor, 4>& farben) {
   QStringList s;
   for (const TColor c : farben) s << hexT(c);
   return s;
-}
-
-QList<bool> gesperrte(const TForm1& f) {
-  QList<bool> a;
-  for (const QWidget* w : {static_cast<QWidget*>(f.btnangebotberechnen), static_cast<QWidget*>(f.txtBudget),
-                           static_cast<QWidget*>(f.btnzeigeFlaechen), static_cast<QWidget*>(f.txtPasses),
-                           static_cast<QWidget*>(f.txtTime), static_cast<QWidget*>(f.btnSimulate),
-                           static_cast<QWidget*>(f.cmbArt), static_cast<QWidget*>(f.Inzidenz)}) {
-    a << w->isEnabled();
-  }
-  return a;
 }
 
 // Hidden until a map with legends is drawn: Label10, Label11, Label6, TrackBar1.
@@ -271,7 +261,7 @@ class TestKartenFenster : public QObject {
     f->schaltzustandAnwenden(Schaltzustand::ZahlungBereit);
     f->schaltzustandAnwenden(static_cast<Schaltzustand>(vorher));
     f->btnzeigeFlaechen->click();
-    QCOMPARE(gesperrte(*f), erwartet);
+    QCOMPARE(aktiv(*f), erwartet);
     QCOMPARE(f.d().simuliert, simuliert);
   }
 
@@ -333,7 +323,7 @@ class TestKartenFenster : public QObject {
     QCOMPARE(legendenSichtbar(*f), (QList<bool>{true, true, true, true}));
     QCOMPARE(flaggen(f.d()), (std::vector<int>{0, 1, 1, 0}));
     QCOMPARE(f->StringGrid1->cell(8, 1), QStringLiteral("typed by the user"));
-    QCOMPARE(gesperrte(*f), QList<bool>(8, true));
+    QCOMPARE(aktiv(*f), QList<bool>(8, true));
     QVERIFY(f.d().simuliert);
     QCOMPARE(f.d().zoom, 1.0);
   }
@@ -476,7 +466,7 @@ class TestKartenFenster : public QObject {
     } else {
       QVERIFY(f->Image4->picture().isNull());
     }
-    QCOMPARE(gesperrte(*f), QList<bool>(8, false));
+    QCOMPARE(aktiv(*f), QList<bool>(8, false));
   }
 
   // A cell whose type lies outside 0..13 brings "draussen:" and its type
@@ -564,7 +554,7 @@ class TestKartenFenster : public QObject {
     QCOMPARE(flaggen(f.d()), (std::vector<int>{0, 1, 1, 0}));
     QCOMPARE(legendenSichtbar(*f), (QList<bool>{false, false, false, false}));
     QCOMPARE(f->lblGesamtkosten->text(), summeVorher);
-    QCOMPARE(gesperrte(*f), QList<bool>(8, true));
+    QCOMPARE(aktiv(*f), QList<bool>(8, true));
   }
 };
 

@@ -13,6 +13,7 @@
 #include "fensterhilfen.h"
 
 using namespace talvenir;
+using talvenir::test::aktiv;
 using talvenir::test::Testfenster;
 using talvenir::test::wiesenSetzen;
 
@@ -20,15 +21,6 @@ namespace {
 
 const QString kEuro = QStringLiteral("\u20AC");
 
-// The eight gated controls, enabled or not, in the gating order.
-QList<bool> aktiv(TForm1& f) {
-  QList<bool> a;
-  for (QWidget* w : std::initializer_list<QWidget*>{f.btnangebotberechnen, f.txtBudget, f.btnzeigeFlaechen, f.txtPasses,
-                                                    f.txtTime, f.btnSimulate, f.cmbArt, f.Inzidenz}) {
-    a << w->isEnabled();
-  }
-  return a;
-}
 const QList<bool> kRegimeOffen(8, false);
 const QList<bool> kKostenBereit = {true, true, false, false, false, false, false, false};
 const QList<bool> kZahlungBereit = {true, true, true, false, false, false, false, false};

@@ -7,36 +7,16 @@
 #include "fensterhilfen.h"
 
 using namespace talvenir;
+using talvenir::test::aktiv;
+using talvenir::test::gesperrte;
 using talvenir::test::Testfenster;
+using talvenir::test::zustandsname;
 
 namespace {
 
 constexpr Schaltzustand kAlle[] = {Schaltzustand::RegimeOffen, Schaltzustand::KostenBereit,
                                    Schaltzustand::ZahlungBereit, Schaltzustand::WiesenGezeigt,
                                    Schaltzustand::Simuliert};
-
-const char* name(Schaltzustand z) {
-  switch (z) {
-    case Schaltzustand::RegimeOffen: return "Regime open";
-    case Schaltzustand::KostenBereit: return "Costs ready";
-    case Schaltzustand::ZahlungBereit: return "Payment ready";
-    case Schaltzustand::WiesenGezeigt: return "Meadows shown";
-    case Schaltzustand::Simuliert: return "Simulated";
-  }
-  return "?";
-}
-
-// The eight gated controls in the gating order.
-QList<QWidget*> gesperrte(TForm1& f) {
-  return {f.btnangebotberechnen, f.txtBudget, f.btnzeigeFlaechen, f.txtPasses,
-          f.txtTime,             f.btnSimulate, f.cmbArt,         f.Inzidenz};
-}
-
-QList<bool> aktiv(TForm1& f) {
-  QList<bool> a;
-  for (QWidget* w : gesperrte(f)) a << w->isEnabled();
-  return a;
-}
 
 // Puts the window into a state the way the later steps will: their work,
 // then the gating.
@@ -115,7 +95,7 @@ class TestSchaltzustaende : public QObject {
       herstellen(f, vorher);
       f.d().simuliert = simuliertVorher;
       f->schaltzustandAnwenden(zustand);
-      QVERIFY2(aktiv(*f) == erwartet, name(vorher));
+      QVERIFY2(aktiv(*f) == erwartet, zustandsname(vorher));
       QCOMPARE(f.d().simuliert, simuliertNachher);
       hiddenUndGesperrtFuerImmer(*f);
     }
@@ -177,7 +157,7 @@ class TestSchaltzustaende : public QObject {
       } else {
         QTest::keyClick(l, Qt::Key_Down);
       }
-      QVERIFY2(aktiv(*f) == QList<bool>(8, false), name(vorher));
+      QVERIFY2(aktiv(*f) == QList<bool>(8, false), zustandsname(vorher));
       QVERIFY(!f.d().simuliert);
       QCOMPARE(f->Label1->text(), QStringLiteral("=> Payment per hectare = \u20AC166"));
       QCOMPARE(f->txtAngebot->text(), QStringLiteral("166"));

@@ -14,6 +14,7 @@
 #include "model/ecolmodel.h"
 
 using namespace talvenir;
+using talvenir::test::aktiv;
 using talvenir::test::Testfenster;
 using talvenir::test::wiesenSetzen;
 
@@ -86,15 +87,6 @@ struct Simulationsfenster : Testfenster {
   }
 };
 
-// The eight gated controls in the gating order.
-QList<bool> aktiv(TForm1& f) {
-  QList<bool> a;
-  for (QWidget* w : std::initializer_list<QWidget*>{f.btnangebotberechnen, f.txtBudget, f.btnzeigeFlaechen,
-                                                    f.txtPasses, f.txtTime, f.btnSimulate, f.cmbArt, f.Inzidenz}) {
-    a << w->isEnabled();
-  }
-  return a;
-}
 const QList<bool> kWiesenGezeigt = {true, true, true, true, true, true, false, false};
 const QList<bool> kSimuliert(8, true);
 
