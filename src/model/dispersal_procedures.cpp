@@ -26,8 +26,6 @@ double auswanderungsanteil(double rate, float ziel) {
 void ausbreitungVorbereiten(const Deklarationen& d, Ausbreitungstafeln& t) {
   const auto n = ix(d.anzahlwiesen);
   t.anzahlwiesen = d.anzahlwiesen;
-  t.anteil[0].assign(n * n, 0.0);
-  t.anteil[1].assign(n * n, 0.0);
   t.auswanderung[0].assign(n * n, 0);
   t.auswanderung[1].assign(n * n, 0);
   t.ueberleben.assign(n * n, 0);
@@ -39,7 +37,6 @@ void ausbreitungVorbereiten(const Deklarationen& d, Ausbreitungstafeln& t) {
   // The matrices hold values of four decimals, so few distinct
   // probabilities: their codes are kept by probability (-1 matches none).
   std::vector<std::pair<double, std::int32_t>> codes(8192, {-1.0, 0});
-
   const auto code = [&codes](double p) {
     std::uint64_t bits;
     std::memcpy(&bits, &p, sizeof bits);
@@ -51,11 +48,8 @@ void ausbreitungVorbereiten(const Deklarationen& d, Ausbreitungstafeln& t) {
     for (std::size_t j = 1; j < n; ++j) {
       if (i == j) continue;
       const std::size_t k = i * n + j;
-      for (std::size_t r = 0; r < 2; ++r) {
-        const double p = auswanderungsanteil(r == 0 ? kRateOhneBlueten : kRateMitBlueten, d.zielanteil[i][j]);
-        t.anteil[r][k] = p;
-        t.auswanderung[r][k] = code(p);
-      }
+      t.auswanderung[0][k] = code(auswanderungsanteil(kRateOhneBlueten, d.zielanteil[i][j]));
+      t.auswanderung[1][k] = code(auswanderungsanteil(kRateMitBlueten, d.zielanteil[i][j]));
       t.ueberleben[k] = code(static_cast<double>(d.transmission[i][j]));
     }
   }
@@ -119,7 +113,6 @@ void ausbreitung(const Deklarationen& d, EcolModelZustand& m, EcolProcedures& g,
     const double rate = ohneBlueten ? kRateOhneBlueten : kRateMitBlueten;
     const std::int32_t* wegCodes = t.auswanderung[ohneBlueten ? 0 : 1].data() + iu * breite;
     const std::int32_t* ankunftCodes = t.ueberleben.data() + iu * breite;
-    const float* ziele = d.zielanteil[iu].data();
     const float* ueberleben = d.transmission[iu].data();
     // Each destination is drawn on the source's full number of adults, so
     // the draws may add up to more than it has; the cap then leaves the later
@@ -205,7 +198,7 @@ void ausbreitung(const Deklarationen& d, EcolModelZustand& m, EcolProcedures& g,
         // Destination j fails the quick test: the full draw.
         const auto ju = ix(j);
         ++j;
-        std::int32_t weg = g.binomialGross(auswanderungsanteil(rate, ziele[ju]), anzahl, saat);
+        std::int32_t weg = g.binomialGross(auswanderungsanteil(rate, zeile[ju]), anzahl, saat);
         if (weg == 0) continue;
         weg = quelle.begrenzen(weg);
         if (weg < 25) {

@@ -20,14 +20,13 @@ inline constexpr double kRateMitBlueten = 0.1;
 inline constexpr long double kQualitaetsgrenze = 0.2L;
 
 // What the dispersal derives from the two matrices once per simulation, for
-// every pair of meadows i, j: the emigration probability at either rate (the
-// Double rate times the Single entry, formed in extended precision), and the
-// threshold codes (EcolProcedures::schwellencode) of it and of the transfer
-// survival, with which a source of fewer than 25 adults makes its direct
-// trials.
+// every pair of meadows i, j: the threshold codes
+// (EcolProcedures::schwellencode) of the emigration probability at either
+// rate (the Double rate times the Single entry, formed in extended precision)
+// and of the transfer survival, with which a source of fewer than 25 adults
+// makes its direct trials.
 struct Ausbreitungstafeln {
   std::int32_t anzahlwiesen = 0;
-  std::array<std::vector<double>, 2> anteil;               // [0.9, 0.1][i * anzahlwiesen + j]
   std::array<std::vector<std::int32_t>, 2> auswanderung;  // [0.9, 0.1][i * anzahlwiesen + j]
   std::vector<std::int32_t> ueberleben;                   // [i * anzahlwiesen + j]
   // The destination shares again, each row followed by zeros, so that the
