@@ -31,11 +31,11 @@ bool ordnerFehlt(const std::string& pfad) {
 
 }  // namespace
 
-TextDatei::TextDatei(int fd, std::string ziel, std::string temp)
-    : fd_(fd), ziel_(std::move(ziel)), temp_(std::move(temp)) {}
+TextDatei::TextDatei(int fd, Art art, std::string ziel, std::string temp)
+    : fd_(fd), art_(art), ziel_(std::move(ziel)), temp_(std::move(temp)) {}
 
 TextDatei::TextDatei(TextDatei&& andere) noexcept
-    : fd_(andere.fd_), ziel_(std::move(andere.ziel_)), temp_(std::move(andere.temp_)),
+    : fd_(andere.fd_), art_(andere.art_), ziel_(std::move(andere.ziel_)), temp_(std::move(andere.temp_)),
       puffer_(std::move(andere.puffer_)) {
   andere.fd_ = -1;
   andere.temp_.clear();
@@ -43,13 +43,14 @@ TextDatei::TextDatei(TextDatei&& andere) noexcept
 
 TextDatei::~TextDatei() {
   if (fd_ >= 0) {
-    if (temp_.empty()) {
+    if (art_ == Art::anhaengen) {
       // An appended file keeps what was written before the failure.
       try {
-        leeren();
+        pufferSchreiben();
       } catch (...) {
       }
     }
+    // A file to be rewritten in place has not been touched yet.
     ::close(fd_);
   }
   if (!temp_.empty()) ::unlink(temp_.c_str());
@@ -61,16 +62,28 @@ TextDatei TextDatei::anhaengen(const std::string& pfad) {
     const int e = errno;
     throw dateiFehler(e, e == ENOENT && ordnerFehlt(pfad));
   }
-  return TextDatei(fd, pfad, "");
+  return TextDatei(fd, Art::anhaengen, pfad, "");
 }
 
 TextDatei TextDatei::ersetzen(const std::string& pfad) {
   // Check that the target may be written before anything changes.
-  const int probe = ::open(pfad.c_str(), O_WRONLY | O_CLOEXEC);
-  if (probe >= 0) {
-    ::close(probe);
+  const int ziel = ::open(pfad.c_str(), O_WRONLY | O_CLOEXEC);
+  mode_t modus = 0;
+  if (ziel >= 0) {
+    struct stat st {};
+    if (::fstat(ziel, &st) != 0) {
+      const int e = errno;
+      ::close(ziel);
+      throw dateiFehler(e);
+    }
+    modus = st.st_mode & 0777;
   } else if (errno != ENOENT) {
     throw dateiFehler(errno);
+  } else {
+    // A new file gets what creating it would give: 0666 less the umask.
+    const mode_t maske = ::umask(0);
+    ::umask(maske);
+    modus = 0666 & ~maske;
   }
   std::string muster = pfad + ".XXXXXX";
   std::vector<char> name(muster.begin(), muster.end());
@@ -78,16 +91,20 @@ TextDatei TextDatei::ersetzen(const std::string& pfad) {
   const int fd = ::mkostemp(name.data(), O_CLOEXEC);
   if (fd < 0) {
     const int e = errno;
+    // A folder that may not be written takes no temporary file; a file in it
+    // that may be written is rewritten in place, once its content is whole.
+    if (ziel >= 0 && (e == EACCES || e == EPERM)) return TextDatei(ziel, Art::anOrt, pfad, "");
+    if (ziel >= 0) ::close(ziel);
     throw dateiFehler(e, e == ENOENT && ordnerFehlt(pfad));
   }
-  // mkostemp creates 0600; give the file the usual permissions.
-  const mode_t maske = ::umask(0);
-  ::umask(maske);
-  ::fchmod(fd, 0666 & ~maske);
-  return TextDatei(fd, pfad, std::string(name.data()));
+  if (ziel >= 0) ::close(ziel);
+  TextDatei datei(fd, Art::ueberTemp, pfad, std::string(name.data()));
+  // mkostemp creates 0600; the new content keeps the target's permissions.
+  if (::fchmod(fd, modus) != 0) throw dateiFehler(errno);
+  return datei;
 }
 
-void TextDatei::leeren() {
+void TextDatei::pufferSchreiben() {
   std::size_t geschrieben = 0;
   while (geschrieben < puffer_.size()) {
     const ssize_t n = ::write(fd_, puffer_.data() + geschrieben, puffer_.size() - geschrieben);
@@ -102,6 +119,10 @@ void TextDatei::leeren() {
   puffer_.clear();
 }
 
+void TextDatei::leeren() {
+  if (art_ != Art::anOrt) pufferSchreiben();
+}
+
 void TextDatei::schreiben(const std::string& text) {
   puffer_ += text;
   if (puffer_.size() >= kPuffergroesse) leeren();
@@ -110,8 +131,12 @@ void TextDatei::schreiben(const std::string& text) {
 void TextDatei::zeilenende() { schreiben("\r\n"); }
 
 void TextDatei::schliessen() {
-  leeren();
-  if (!temp_.empty() && ::fsync(fd_) != 0) throw dateiFehler(errno);
+  if (art_ == Art::anOrt) {
+    // The whole content is at hand: empty the file only now.
+    if (::ftruncate(fd_, 0) != 0) throw dateiFehler(errno);
+  }
+  pufferSchreiben();
+  if (art_ == Art::ueberTemp && ::fsync(fd_) != 0) throw dateiFehler(errno);
   const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0) throw dateiFehler(errno);

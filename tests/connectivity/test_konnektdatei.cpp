@@ -202,6 +202,39 @@ TEST(Konnektdatei, AFileThatMayNotBeWrittenStaysAsItWas) {
   }
 }
 
+TEST(Konnektdatei, AWritableFileInAFolderThatMayNotBeWrittenIsRewrittenInPlace) {
+  Arbeitsordner ordner;
+  auto d = test::szene();
+  test::wiesenSetzen(*d, {{1, 1}, {5, 5}});
+  d->wiesen[1].flaeche = 1 / 25.0;
+  d->wiesen[2].flaeche = 31 / 25.0;
+  groesseSetzen(d->zielanteil, 3, 3);
+  groesseSetzen(d->transmission, 3, 3);
+  d->zielanteil[1][2] = d->zielanteil[2][1] = 1.0f;
+  d->transmission[1][2] = d->transmission[2][1] = 0.6853f;
+  const std::string pfad = ordner / "konnekt.txt";
+  dateiSchreiben(pfad, std::string(1000, 'x') + "\r\n");  // longer than the new content
+  ::chmod(pfad.c_str(), 0646);
+  ::chmod(ordner.pfad().c_str(), 0555);
+  const int ergebnis =
+      test::ohneSchreibrecht([&] { return fehlerText([&] { konnektdateischreiben(*d, pfad); }).empty() ? 0 : 1; });
+  EXPECT_EQ(ergebnis, 0);
+  EXPECT_EQ(dateiLesen(pfad),
+            "3\r\n"
+            "\r\n"
+            "   0.040   1.240\r\n"
+            "\r\n"
+            " 0.0000 1.0000\r\n"
+            " 1.0000 0.0000\r\n"
+            "\r\n"
+            " 0.0000 0.6853\r\n"
+            " 0.6853 0.0000\r\n");
+  struct stat st {};
+  ::stat(pfad.c_str(), &st);
+  EXPECT_EQ(st.st_mode & 07777, 0646u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.pfad()), {}), 1);
+}
+
 TEST(Konnektdatei, AMissingFolderIsAnInvalidFilename) {
   Arbeitsordner ordner;
   auto d = test::region(6, 3);

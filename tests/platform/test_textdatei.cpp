@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include "common/testhilfen.h"
 #include "platform/fehler.h"
@@ -12,6 +15,22 @@ using test::Arbeitsordner;
 using test::dateiLesen;
 using test::dateiSchreiben;
 using test::fehlerText;
+
+mode_t modusVon(const std::string& pfad) {
+  struct stat st {};
+  ::stat(pfad.c_str(), &st);
+  return st.st_mode & 07777;
+}
+
+// Sets the process's umask for one test and puts the old one back.
+class Umask {
+ public:
+  explicit Umask(mode_t maske) : alt_(::umask(maske)) {}
+  ~Umask() { ::umask(alt_); }
+
+ private:
+  mode_t alt_;
+};
 
 TEST(TextDatei, AppendsToAnExistingFile) {
   Arbeitsordner ordner;
@@ -74,6 +93,85 @@ TEST(TextDatei, ReplacingCreatesAMissingFile) {
   d.schliessen();
   EXPECT_EQ(dateiLesen(ordner / "neu.txt"), "x");
   EXPECT_EQ(fehlerText([&] { TextDatei::ersetzen(ordner / "kein/ordner.txt"); }), "Invalid filename");
+}
+
+TEST(TextDatei, TheReplacedFileKeepsItsPermissionBits) {
+  // A new file gets what creating it would: 0666 less the umask.
+  const struct {
+    bool vorhanden;
+    mode_t modus;  // of the existing file
+    mode_t maske;
+    mode_t erwartet;
+  } faelle[] = {
+      {true, 0640, 077, 0640},
+      {true, 0604, 077, 0604},
+      {true, 0666, 022, 0666},
+      {false, 0, 027, 0640},
+      {false, 0, 0, 0666},
+  };
+  for (const auto& fall : faelle) {
+    Arbeitsordner ordner;
+    const std::string pfad = ordner / "k.txt";
+    if (fall.vorhanden) {
+      dateiSchreiben(pfad, "alt");
+      ::chmod(pfad.c_str(), fall.modus);
+    }
+    {
+      Umask umask(fall.maske);
+      TextDatei d = TextDatei::ersetzen(pfad);
+      d.schreiben("neu");
+      d.schliessen();
+    }
+    EXPECT_EQ(dateiLesen(pfad), "neu");
+    EXPECT_EQ(modusVon(pfad), fall.erwartet) << std::oct << fall.modus << " " << fall.maske;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.pfad()), {}), 1);
+  }
+}
+
+TEST(TextDatei, AWritableFileInAFolderThatMayNotBeWrittenIsRewrittenInPlace) {
+  // No temporary file can be made beside it, so the whole content is held
+  // until the close and then written over the old one; an abandoned
+  // replacement leaves it untouched, and only a failing write leaves it short.
+  const std::string alt = std::string(250000, 'a') + "\r\n";  // longer than the new content
+  const std::string neu(200000, 'x');
+  enum class Ende { schliessen, aufgeben, schreibfehler };
+  const struct {
+    Ende ende;
+    std::string fehler;
+    std::string inhalt;
+  } faelle[] = {
+      {Ende::schliessen, "", neu},
+      {Ende::aufgeben, "", alt},
+      {Ende::schreibfehler, "I/O error 27", std::string(100000, 'x')},
+  };
+  for (const auto& fall : faelle) {
+    Arbeitsordner ordner;
+    const std::string pfad = ordner / "k.txt";
+    dateiSchreiben(pfad, alt);
+    ::chmod(pfad.c_str(), 0606);
+    ::chmod(ordner.pfad().c_str(), 0555);
+    const int ergebnis = test::ohneSchreibrecht([&] {
+      if (fall.ende == Ende::schreibfehler) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit grenze{100000, 100000};
+        if (::setrlimit(RLIMIT_FSIZE, &grenze) != 0) return 9;
+      }
+      const std::string text = fehlerText([&] {
+        TextDatei d = TextDatei::ersetzen(pfad);
+        d.schreiben(neu);
+        d.leeren();
+        if (dateiLesen(pfad) != alt) throw EinAusgabeFehler(0, "touched before the close");
+        if (fall.ende != Ende::aufgeben) d.schliessen();
+      });
+      return text == fall.fehler ? 0 : 1;
+    });
+    EXPECT_EQ(ergebnis, 0) << static_cast<int>(fall.ende);
+    const std::string inhalt = dateiLesen(pfad);
+    EXPECT_TRUE(inhalt == fall.inhalt) << static_cast<int>(fall.ende) << ": " << inhalt.size() << " bytes, "
+                                       << inhalt.substr(0, 24);
+    EXPECT_EQ(modusVon(pfad), 0606u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.pfad()), {}), 1);
+  }
 }
 
 TEST(TextDatei, AReadOnlyFileIsDeniedAndStaysAsItWas) {
