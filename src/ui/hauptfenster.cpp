@@ -1,5 +1,6 @@
 #include "ui/hauptfenster.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFont>
@@ -7,8 +8,13 @@
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QLocale>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <utility>
+#include <vector>
 
 #include "connectivity/konnektdaten.h"
 #include "landuse/landuse.h"
@@ -47,6 +53,40 @@ constexpr Entwurfsbreite kEntwurfsbreiten[] = {
     {"Zoom  ( 8       4      2       1     1/2   1/4)", 184},
 };
 
+// The items of the three regime lists and of the species list, and the
+// widths of the lists.
+constexpr const char* kGefJahre[] = {"Every year", "Every second year", "Every third year"};
+constexpr const char* kGefMonate[] = {"No second cut", "Second cut after 4 weeks", "Second cut after 6 weeks",
+                                      "Second cut after 8 weeks"};
+constexpr const char* kGefWochen[] = {
+    "Second last week of May", "Last week of May",   "1st week of June",   "2nd week of June", "3rd week of June",
+    "4th week of June",        "1st week of July",   "2nd week of July",   "3rd week of July", "4th week of July",
+    "5th week of July",        "1st week of August", "2nd week of August", "3rd week of August"};
+constexpr const char* kArten[] = {"M. nausithous", "M. teleius", "both"};
+constexpr int kRegimelistenbreite = 137;
+constexpr int kArtlistenbreite = 105;
+constexpr int kListenhoehe = 21;
+
+template <std::size_t N>
+QStringList eintraege(const char* const (&texte)[N]) {
+  QStringList liste;
+  for (const char* t : texte) liste << QString::fromLatin1(t);
+  return liste;
+}
+
+// The room an item has in the text field of a closed list of this width: the
+// style's field less the 2 pixels a line edit keeps on either side and the
+// pixel of its cursor.
+qreal listenfeld(int breite) {
+  QStyleOptionComboBox option;
+  option.rect = QRect(0, 0, breite, kListenhoehe);
+  option.editable = true;
+  option.frame = true;
+  const QRect feld =
+      QApplication::style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, nullptr);
+  return feld.width() - 2 * 2 - 1;
+}
+
 QFont fensterschrift() {
   QFont schrift;
   schrift.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
@@ -58,13 +98,31 @@ QFont fensterschrift() {
   schrift.setItalic(false);
   if (QFontInfo(schrift).family() == QStringLiteral("MS Sans Serif")) return schrift;
   // A stand-in font is narrowed until the form's captions fit the widths
-  // they were laid out for, so that captions and buttons keep their room.
-  const QFontMetricsF masse(schrift);
-  qreal verhaeltnis = 1;
-  for (const Entwurfsbreite& e : kEntwurfsbreiten) {
-    verhaeltnis = std::max(verhaeltnis, masse.horizontalAdvance(QString::fromLatin1(e.text)) / e.breite);
-  }
-  if (verhaeltnis > 1) schrift.setStretch(std::max(75, static_cast<int>(std::floor(100 / verhaeltnis))));
+  // they were laid out for, so that captions and buttons keep their room,
+  // and until every list item shows whole in its closed list.
+  std::vector<std::pair<QString, qreal>> plaetze;
+  for (const Entwurfsbreite& e : kEntwurfsbreiten) plaetze.emplace_back(QString::fromLatin1(e.text), e.breite);
+  const auto listenplaetze = [&plaetze](const QStringList& texte, int breite) {
+    const qreal feld = listenfeld(breite);
+    for (const QString& t : texte) plaetze.emplace_back(t, feld);
+  };
+  listenplaetze(eintraege(kGefJahre), kRegimelistenbreite);
+  listenplaetze(eintraege(kGefMonate), kRegimelistenbreite);
+  listenplaetze(eintraege(kGefWochen), kRegimelistenbreite);
+  listenplaetze(eintraege(kArten), kArtlistenbreite);
+  const auto verhaeltnis = [&plaetze](const QFont& s) {
+    const QFontMetricsF masse(s);
+    qreal v = 0;
+    for (const auto& [text, breite] : plaetze) v = std::max(v, masse.horizontalAdvance(text) / breite);
+    return v;
+  };
+  const qreal anfang = verhaeltnis(schrift);
+  if (anfang <= 1) return schrift;
+  constexpr int kSchmalste = QFont::ExtraCondensed;
+  int dehnung = std::max(kSchmalste, static_cast<int>(std::floor(100 / anfang)));
+  schrift.setStretch(dehnung);
+  // Glyphs do not narrow exactly in proportion: on until everything fits.
+  while (dehnung > kSchmalste && verhaeltnis(schrift) > 1) schrift.setStretch(--dehnung);
   return schrift;
 }
 
@@ -154,23 +212,13 @@ void TForm1::komponentenAnlegen() {
                          QStringLiteral("Lade Kosten für Mahdregimes"));
   aus(btnKostenladen);
 
-  cmbGefJahre = liste(this, "cmbGefJahre", QStringLiteral("Mowing frequency"),
-                      {QStringLiteral("Every year"), QStringLiteral("Every second year"),
-                       QStringLiteral("Every third year")},
-                      {40, 430, 137, 21}, QStringLiteral("Alle wie viele Jahre wird gemäht?"));
-  cmbGefMonate = liste(this, "cmbGefMonate", QStringLiteral("Second cut"),
-                       {QStringLiteral("No second cut"), QStringLiteral("Second cut after 4 weeks"),
-                        QStringLiteral("Second cut after 6 weeks"), QStringLiteral("Second cut after 8 weeks")},
-                       {344, 430, 137, 21}, QStringLiteral("Wie viele Wochen später folgt eine zweite Mahd?"));
-  cmbgefWochen = liste(this, "cmbgefWochen", QStringLiteral("First cut"),
-                       {QStringLiteral("Second last week of May"), QStringLiteral("Last week of May"),
-                        QStringLiteral("1st week of June"), QStringLiteral("2nd week of June"),
-                        QStringLiteral("3rd week of June"), QStringLiteral("4th week of June"),
-                        QStringLiteral("1st week of July"), QStringLiteral("2nd week of July"),
-                        QStringLiteral("3rd week of July"), QStringLiteral("4th week of July"),
-                        QStringLiteral("5th week of July"), QStringLiteral("1st week of August"),
-                        QStringLiteral("2nd week of August"), QStringLiteral("3rd week of August")},
-                       {192, 430, 137, 21}, QStringLiteral("Wann ist die erste Mahd?"));
+  cmbGefJahre = liste(this, "cmbGefJahre", QStringLiteral("Mowing frequency"), eintraege(kGefJahre),
+                      {40, 430, kRegimelistenbreite, kListenhoehe}, QStringLiteral("Alle wie viele Jahre wird gemäht?"));
+  cmbGefMonate = liste(this, "cmbGefMonate", QStringLiteral("Second cut"), eintraege(kGefMonate),
+                       {344, 430, kRegimelistenbreite, kListenhoehe},
+                       QStringLiteral("Wie viele Wochen später folgt eine zweite Mahd?"));
+  cmbgefWochen = liste(this, "cmbgefWochen", QStringLiteral("First cut"), eintraege(kGefWochen),
+                       {192, 430, kRegimelistenbreite, kListenhoehe}, QStringLiteral("Wann ist die erste Mahd?"));
 
   Panel1 = benennen(new QFrame(this), "Panel1", {24, 406, 473, 51});
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -210,9 +258,9 @@ void TForm1::komponentenAnlegen() {
   Inzidenz = knopf(this, "Inzidenz", QStringLiteral("Show incidence"), {320, 656, 121, 25},
                    QStringLiteral("Zeige auf der Karte, wie oft eine Wiese während des betrachteten Zeitraums "
                                   "besetzt ist"));
-  cmbArt = liste(this, "cmbArt", QStringLiteral("Which species?"),
-                 {QStringLiteral("M. nausithous"), QStringLiteral("M. teleius"), QStringLiteral("both")},
-                 {200, 656, 105, 21}, QStringLiteral("Für welche Art(en) soll die Inzidenz gezeigt werden?"));
+  cmbArt = liste(this, "cmbArt", QStringLiteral("Which species?"), eintraege(kArten),
+                 {200, 656, kArtlistenbreite, kListenhoehe},
+                 QStringLiteral("Für welche Art(en) soll die Inzidenz gezeigt werden?"));
 
   Chart1 = benennen(new Diagramm(QStringLiteral("Mean occupied meadow area over time"), QStringLiteral("Time (years)"),
                                  QStringLiteral("Occupied area (% of 800 ha meadows total)"), this),
@@ -311,6 +359,16 @@ void TForm1::komponentenAnlegen() {
 
   // The three lists of step 1 lie above its panel.
   Panel1->lower();
+  // Labels and pictures are painted on the window itself, beneath every
+  // control that has a window of its own (so a caption that grows, such as
+  // the zoom factor beside the slider, never covers a control); among
+  // themselves they keep the form's order.
+  const QObjectList kinder = children();
+  for (auto k = kinder.rbegin(); k != kinder.rend(); ++k) {
+    if (qobject_cast<Beschriftung*>(*k) != nullptr || qobject_cast<Bildfeld*>(*k) != nullptr) {
+      static_cast<QWidget*>(*k)->lower();
+    }
+  }
 
   // The keyboard order of the form; controls that take no focus (panel,
   // progress bar, scroll box, charts) keep their place but are passed over.

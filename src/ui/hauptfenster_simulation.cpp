@@ -72,6 +72,17 @@ void TForm1::btnSimulateClick(QObject*) {
   anzahlLesen(*this, txtPasses, kLaeufe, d.durchlaeufe);
   anzahlLesen(*this, txtTime, kJahre, d.simjahre);
 
+  // The run below returns to no event loop, so whatever the window still owes
+  // the screen is painted now: the place a closed message box covered (its
+  // expose waits among the events not handled before the run ends), the
+  // corrected edits, the released button. Every control is marked, because
+  // the views inside the grid, the charts and the scroll box are left out
+  // when only their parent repaints. Only painting happens here; no input,
+  // timer or queued call runs before the simulation.
+  QWidget* fenster = window();
+  for (QWidget* w : fenster->findChildren<QWidget*>()) w->update();
+  fenster->repaint();
+
   // Holds this thread until both species are done. The bar repaints itself
   // after every run; nothing here returns to the event loop, so no other
   // click, key or change is handled before the simulation ends.

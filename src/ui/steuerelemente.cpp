@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
@@ -167,8 +168,10 @@ void Fortschrittsbalken::stepIt() {
 namespace {
 
 // Labels every 1, 2 or 5 times a power of ten, at most `schritte` steps over
-// the range, at whole multiples of that step, as an automatic axis does.
-void teilungWaehlen(QValueAxis* achse, qreal min, qreal max, qreal schritte) {
+// the range, at whole multiples of that step, as an automatic axis does; the
+// step is never below `kleinsterSchritt` (an axis of whole units labels no
+// halves).
+void teilungWaehlen(QValueAxis* achse, qreal min, qreal max, qreal schritte, qreal kleinsterSchritt) {
   const qreal spanne = max - min;
   if (!(spanne > 0)) return;
   const qreal zehnerpotenz = std::pow(10.0, std::floor(std::log10(spanne / schritte)));
@@ -177,18 +180,23 @@ void teilungWaehlen(QValueAxis* achse, qreal min, qreal max, qreal schritte) {
     schritt = faktor * zehnerpotenz;
     if (spanne / schritt <= schritte) break;
   }
+  schritt = std::max(schritt, kleinsterSchritt);
   achse->setTickType(QValueAxis::TicksDynamic);
   achse->setTickInterval(schritt);
   achse->setTickAnchor(std::ceil(min / schritt) * schritt);
 }
 
-void achseEinrichten(QValueAxis* achse, const QString& titel, const QFont& schrift, qreal schritte) {
+void achseEinrichten(QValueAxis* achse, const QString& titel, const QFont& schrift, qreal schritte,
+                     qreal kleinsterSchritt) {
   achse->setTitleText(titel);
   achse->setTitleFont(schrift);
   achse->setLabelsFont(schrift);
-  achse->setLabelFormat(QStringLiteral("%g"));
-  QObject::connect(achse, &QValueAxis::rangeChanged, achse,
-                   [achse, schritte](qreal min, qreal max) { teilungWaehlen(achse, min, max, schritte); });
+  // Up to six significant digits and no trailing zeros. The chart writes it
+  // in its locale only when the precision is spelt out.
+  achse->setLabelFormat(QStringLiteral("%.6g"));
+  QObject::connect(achse, &QValueAxis::rangeChanged, achse, [achse, schritte, kleinsterSchritt](qreal min, qreal max) {
+    teilungWaehlen(achse, min, max, schritte, kleinsterSchritt);
+  });
 }
 
 }  // namespace
@@ -209,8 +217,15 @@ Diagramm::Diagramm(const QString& titel, const QString& untenTitel, const QStrin
   diagramm->setMargins(QMargins(4, 4, 4, 4));
   diagramm->layout()->setContentsMargins(0, 0, 0, 0);
   diagramm->legend()->setAlignment(Qt::AlignRight);
-  achseEinrichten(unten_, untenTitel, font(), 10);
-  achseEinrichten(links_, linksTitel, font(), 5);
+  // Axis numbers with the user's decimal separator, as every number of the
+  // window has, and like them without digit grouping.
+  QLocale ort;
+  ort.setNumberOptions(ort.numberOptions() | QLocale::OmitGroupSeparator);
+  diagramm->setLocale(ort);
+  diagramm->setLocalizeNumbers(true);
+  // The bottom axes count whole years or whole hectares.
+  achseEinrichten(unten_, untenTitel, font(), 10, 1);
+  achseEinrichten(links_, linksTitel, font(), 5, 0);
   diagramm->addAxis(unten_, Qt::AlignBottom);
   diagramm->addAxis(links_, Qt::AlignLeft);
   setMinimumSize(0, 0);  // the form decides the size, however small

@@ -2,7 +2,10 @@
 // Helpers for the window's tests: a recorder for messages and error boxes, a
 // window over hand-made data, small meadow sets, and the gated controls.
 #include <QApplication>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -98,6 +101,48 @@ inline const char* zustandsname(Schaltzustand z) {
     case Schaltzustand::Simuliert: return "Simulated";
   }
   return "?";
+}
+
+// A number a chart shows at an axis, and where it is drawn.
+struct Achsenzahl {
+  QString text;
+  QRectF platz;
+};
+
+// The numbers a chart shows at one axis, as it draws them: the texts below
+// its plot area from left to right (Qt::AlignBottom) or left of it from
+// bottom to top (Qt::AlignLeft), the axis caption left out. The chart lays
+// itself out first.
+inline std::vector<Achsenzahl> achsenzahlen(Diagramm* diagramm, Qt::Alignment seite) {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+  const QRectF flaeche = diagramm->chart()->plotArea();
+  const QString titel = (seite == Qt::AlignBottom ? diagramm->BottomAxis() : diagramm->LeftAxis())->titleText();
+  std::vector<Achsenzahl> zahlen;
+  for (QGraphicsItem* element : diagramm->scene()->items()) {
+    auto* text = dynamic_cast<QGraphicsTextItem*>(element);
+    if (text == nullptr || !text->isVisible() || text->toPlainText() == titel) continue;
+    const QRectF platz = text->sceneBoundingRect();
+    const QPointF mitte = platz.center();
+    const bool unten = platz.top() >= flaeche.bottom() && mitte.x() >= flaeche.left() - 20 &&
+                       mitte.x() <= flaeche.right() + 20;
+    const bool links = platz.right() <= flaeche.left() && mitte.y() >= flaeche.top() - 20 &&
+                       mitte.y() <= flaeche.bottom() + 20;
+    if ((seite == Qt::AlignBottom && unten) || (seite == Qt::AlignLeft && links)) {
+      zahlen.push_back({text->toPlainText(), platz});
+    }
+  }
+  std::sort(zahlen.begin(), zahlen.end(), [seite](const Achsenzahl& a, const Achsenzahl& b) {
+    return seite == Qt::AlignBottom ? a.platz.center().x() < b.platz.center().x()
+                                    : a.platz.center().y() > b.platz.center().y();
+  });
+  return zahlen;
+}
+
+inline QStringList texte(const std::vector<Achsenzahl>& zahlen) {
+  QStringList t;
+  for (const Achsenzahl& z : zahlen) t << z.text;
+  return t;
 }
 
 }  // namespace talvenir::test

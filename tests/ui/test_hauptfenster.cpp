@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSlider>
+#include <QStyleOptionSlider>
+#include <QStyleOptionViewItem>
+#include <QAbstractItemView>
 #include <QtTest>
 
 #include "fensterhilfen.h"
@@ -398,6 +401,117 @@ class TestHauptfenster : public QObject {
       rueckwaerts << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(rueckwaerts, (QStringList{"cmbGefMonate", "cmbGefJahre", "btnzeigeFlaechen"}));
+  }
+
+  // Every item of the four lists shows whole: in the closed list's text
+  // field (with the cursor moved to its end the field need not scroll, so
+  // its first letter stays where an empty field starts) and in the open list
+  // (the item's own size fits the list's width, so it is neither shortened
+  // with "..." nor cut at the edge).
+  void listeneintraegeGanz() {
+    Testfenster f(false);
+    QVERIFY(f.zeigen());
+    for (Auswahlliste* liste : {f->cmbGefJahre, f->cmbGefMonate, f->cmbgefWochen, f->cmbArt}) {
+      QLineEdit* feld = liste->lineEdit();
+      for (int i = 0; i < liste->count(); ++i) {
+        const QString eintrag = liste->itemText(i);
+        const QString wo = liste->objectName() + ": " + eintrag;
+        liste->setCurrentIndex(i);
+        QCOMPARE(feld->text(), eintrag);
+        feld->setCursorPosition(0);
+        feld->grab();  // the field settles its scrolling when it paints
+        const QRect anfang = feld->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        feld->setCursorPosition(static_cast<int>(eintrag.size()));
+        feld->grab();
+        feld->setCursorPosition(0);  // no paint: the scrolling stays as the end needed it
+        QVERIFY2(feld->inputMethodQuery(Qt::ImCursorRectangle).toRect() == anfang, qPrintable(wo + " (closed)"));
+      }
+
+      liste->showPopup();
+      QAbstractItemView* ansicht = liste->view();
+      QVERIFY(ansicht->isVisible());
+      QStyleOptionViewItem option;
+      option.initFrom(ansicht);
+      option.font = ansicht->font();
+      for (int i = 0; i < liste->count(); ++i) {
+        const QModelIndex index = liste->model()->index(i, liste->modelColumn());
+        const int noetig = ansicht->itemDelegate()->sizeHint(option, index).width();
+        QVERIFY2(noetig <= ansicht->viewport()->width(), qPrintable(liste->objectName() + ": " + liste->itemText(i) +
+                                                                    " (open)"));
+      }
+      liste->hidePopup();
+    }
+  }
+
+  // Captions and pictures lie beneath every control that has a window of its
+  // own, wherever the two meet; among themselves they keep the form's order.
+  // At the slider's right end the zoom factor's caption reaches under its
+  // handle, which shows whole.
+  void beschriftungenLiegenUntenDrunter() {
+    Testfenster f(false);
+    TForm1* form = f.fenster.get();
+    const QObjectList kinder = form->children();
+    for (QObject* k : kinder) {
+      if (auto* w = qobject_cast<QWidget*>(k)) w->setVisible(true);  // the hidden ones as well
+    }
+    QVERIFY(f.zeigen());
+    {
+      // The slider at its right end with the caption its handler writes
+      // there; no map is drawn on this window.
+      const QSignalBlocker still(f->TrackBar1);
+      f->TrackBar1->setValue(f->TrackBar1->maximum());
+    }
+    f->lblZoom->setText(QStringLiteral("Zoom = 3.00"));
+    QTest::qWait(20);
+
+    const auto gemalt = [](QObject* o) {
+      return qobject_cast<Beschriftung*>(o) != nullptr || qobject_cast<Bildfeld*>(o) != nullptr;
+    };
+    int treffen = 0;
+    for (QObject* u : kinder) {
+      if (!gemalt(u)) continue;
+      auto* unten = static_cast<QWidget*>(u);
+      for (QObject* o : kinder) {
+        auto* oben = qobject_cast<QWidget*>(o);
+        if (oben == nullptr || gemalt(oben)) continue;
+        const QRect schnitt = unten->geometry() & oben->geometry();
+        if (schnitt.isEmpty()) continue;
+        ++treffen;
+        QWidget* getroffen = form->childAt(schnitt.center());
+        QVERIFY2(getroffen == oben || oben->isAncestorOf(getroffen),
+                 qPrintable(unten->objectName() + " over " + oben->objectName()));
+      }
+    }
+    QVERIFY(treffen >= 2);  // the zoom caption and the scale caption meet the slider
+    // The legend caption lies over the legend picture it crosses, as the form orders them.
+    QCOMPARE(form->childAt((f->Label11->geometry() & f->Image2->geometry()).center()), f->Label11);
+
+    // The handle in the window looks as the slider paints it on its own.
+    QStyleOptionSlider option;
+    option.initFrom(f->TrackBar1);
+    option.orientation = f->TrackBar1->orientation();
+    option.minimum = f->TrackBar1->minimum();
+    option.maximum = f->TrackBar1->maximum();
+    option.sliderPosition = f->TrackBar1->sliderPosition();
+    option.sliderValue = f->TrackBar1->value();
+    option.singleStep = f->TrackBar1->singleStep();
+    option.pageStep = f->TrackBar1->pageStep();
+    option.tickPosition = f->TrackBar1->tickPosition();
+    option.tickInterval = f->TrackBar1->tickInterval();
+    option.subControls = QStyle::SC_All;
+    const QRect griff = f->TrackBar1->style()
+                            ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, f->TrackBar1)
+                            .adjusted(2, 2, -2, -2);  // inside its smoothed edge
+    QVERIFY(griff.translated(f->TrackBar1->pos()).intersects(f->lblZoom->geometry()));
+    const QImage allein = f->TrackBar1->grab().toImage();
+    const QImage fenster = form->grab().toImage();
+    const QPoint versatz = f->TrackBar1->pos();
+    for (int y = griff.top(); y <= griff.bottom(); ++y) {
+      for (int x = griff.left(); x <= griff.right(); ++x) {
+        QVERIFY2(fenster.pixel(x + versatz.x(), y + versatz.y()) == allein.pixel(x, y),
+                 qPrintable(QStringLiteral("handle pixel %1, %2").arg(x).arg(y)));
+      }
+    }
   }
 
   void groesseAendernVerschiebtNichts() {

@@ -3,6 +3,8 @@
 // chart and its arithmetic; the survival messages and the gating after them;
 // the progress bar while the simulation holds the window; a state the model
 // refuses; and the hidden quasi-extinction chart.
+#include <QRegion>
+#include <QSet>
 #include <QtTest>
 #include <array>
 #include <cmath>
@@ -469,6 +471,81 @@ class TestSimulation : public QObject {
 
     QCoreApplication::processEvents();
     QCOMPARE(f->txtTime->text(), QStringLiteral("105"));  // handled only now
+  }
+
+  // The window shows its true state while the simulation holds it: what a
+  // closed message box covered (a box stands centred over the window) is
+  // painted again after the last range message and before the first step of
+  // the bar. The window cannot know on its own that a box lay there.
+  void fensterVorDerSimulationGemalt() {
+    Simulationsfenster f(kAussterben);
+    QVERIFY(f.zeigen());
+    QCoreApplication::processEvents();  // nothing left to paint from before
+    QRect box(0, 0, 300, 120);
+    box.moveCenter(f->rect().center());
+    // Every control or view inside one that shows some of itself where the
+    // box stood, not covered by its own children.
+    QList<QWidget*> bedeckt;
+    for (QWidget* w : f->findChildren<QWidget*>()) {
+      if (!w->isVisible() || w->isWindow()) continue;
+      QRegion frei = w->visibleRegion();
+      for (QWidget* k : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (k->isVisible() && !k->isWindow()) frei -= k->geometry();
+      }
+      frei.translate(w->mapTo(f.fenster.get(), QPoint(0, 0)));
+      if (frei.intersects(box)) bedeckt << w;
+    }
+    QVERIFY(bedeckt.contains(f->StringGrid1->viewport()) && bedeckt.contains(f->Chart1->viewport()));
+
+    struct Malzeuge : QObject {
+      QSet<QObject*> gemalt;
+      bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::Paint) gemalt.insert(ziel);
+        return false;
+      }
+    } zeuge;
+    for (QWidget* w : bedeckt) w->installEventFilter(&zeuge);
+    // The box is open while a message is shown; what is painted later comes after it closed.
+    f.meldungen.beimZeigen = [&](const auto&) { zeuge.gemalt.clear(); };
+    bool gestartet = false;
+    QSet<QObject*> vorDemErstenSchritt;
+    QObject::connect(f->ProgressBar1, &QProgressBar::valueChanged, &zeuge, [&](int wert) {
+      if (gestartet || wert < 1) return;
+      gestartet = true;
+      vorDemErstenSchritt = zeuge.gemalt;
+    });
+
+    f.simulieren("0", "5");
+    QCOMPARE(f.meldungen.texte(), (std::vector<std::string>{kLaeufeMeldung, kJahreMeldung, kBeideWeg, kRat}));
+    QVERIFY(gestartet);
+    for (QWidget* w : bedeckt) {
+      QVERIFY2(vorDemErstenSchritt.contains(w),
+               qPrintable(w->objectName() + " in " + w->parentWidget()->objectName()));
+    }
+  }
+
+  // The year axis labels whole years only, from 10 to 100 years, with room
+  // for every label, while its range stays 5..`simjahre`.
+  void jahresachseInGanzenJahren() {
+    Testfenster f(false);
+    QVERIFY(f.zeigen());
+    for (int jahre = 10; jahre <= 100; ++jahre) {
+      const QString wo = QStringLiteral("%1 years").arg(jahre);
+      f.d().simjahre = jahre;
+      f->showoccupancy();
+      QCOMPARE(f->Chart1->BottomAxis()->min(), 5.0);
+      QCOMPARE(f->Chart1->BottomAxis()->max(), static_cast<double>(jahre));
+      const std::vector<test::Achsenzahl> zahlen = test::achsenzahlen(f->Chart1, Qt::AlignBottom);
+      QVERIFY2(zahlen.size() >= 4, qPrintable(wo + ": " + test::texte(zahlen).join(' ')));
+      int vorher = 4;
+      for (std::size_t i = 0; i < zahlen.size(); ++i) {
+        bool ganz = false;
+        const int jahr = zahlen[i].text.toInt(&ganz);
+        QVERIFY2(ganz && jahr > vorher && jahr <= jahre, qPrintable(wo + ": " + zahlen[i].text));
+        vorher = jahr;
+        if (i > 0) QVERIFY2(zahlen[i - 1].platz.right() < zahlen[i].platz.left(), qPrintable(wo + ": overlap"));
+      }
+    }
   }
 
   // A state outside the model's fixed bounds (promoted meadows without a

@@ -3,6 +3,8 @@
 // notifications, the progress bar, the string grid, and the message boxes.
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QtTest>
@@ -262,6 +264,37 @@ class TestSteuerelemente : public QObject {
     QTest::keyClick(f->cmbGefMonate, Qt::Key_Down);
     QCOMPARE(f->cmbGefMonate->currentText(), QStringLiteral("Second cut after 4 weeks"));
     QCOMPARE(f->cmbGefMonate->lineEdit()->cursorPosition(), 0);
+  }
+
+  // A chart writes its axis numbers with the user's decimal separator, as
+  // the window writes its other numbers, and groups no digits.
+  void diagrammzahlenImGebietsschema_data() {
+    QTest::addColumn<QLocale>("ort");
+    QTest::addColumn<QStringList>("links");
+    const QLocale deutsch(QLocale::German, QLocale::Germany);
+    const QLocale englisch(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("German") << deutsch << QStringList{"0", "0,2", "0,4", "0,6", "0,8", "1"};
+    QTest::newRow("English") << englisch << QStringList{"0", "0.2", "0.4", "0.6", "0.8", "1"};
+  }
+
+  void diagrammzahlenImGebietsschema() {
+    QFETCH(QLocale, ort);
+    QFETCH(QStringList, links);
+    const QLocale vorher;
+    QLocale::setDefault(ort);
+    Diagramm diagramm(QStringLiteral("t"), QStringLiteral("x"), QStringLiteral("y"), nullptr);
+    QLocale::setDefault(vorher);
+    diagramm.resize(481, 345);
+    diagramm.LeftAxis()->setRange(0, 1);
+    diagramm.BottomAxis()->setRange(1000, 1500);
+    diagramm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&diagramm));
+    QCOMPARE(test::texte(test::achsenzahlen(&diagramm, Qt::AlignLeft)), links);
+    const QStringList unten = test::texte(test::achsenzahlen(&diagramm, Qt::AlignBottom));
+    QVERIFY(unten.size() >= 2);
+    QCOMPARE(unten.front(), QStringLiteral("1000"));
+    QCOMPARE(unten.back(), QStringLiteral("1500"));
+    for (const QString& zahl : unten) QVERIFY2(QRegularExpression(QStringLiteral("^[0-9]+$")).match(zahl).hasMatch(), qPrintable(zahl));
   }
 
   void bildfeldMeldetLosgelasseneMaustasten() {
