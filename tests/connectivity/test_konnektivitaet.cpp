@@ -81,9 +81,18 @@ std::unique_ptr<Deklarationen> randregion(std::int32_t anzahl, std::uint32_t saa
 // ---- kernel weight
 
 TEST(Kerngewicht, IsTheInverseSquareDistanceOverTheResistancePerCell) {
-  EXPECT_FLOAT_EQ(kerngewicht(10.0, std::exp(-0.1)), 1.0f);             // (1/100) / 0.01
-  EXPECT_FLOAT_EQ(kerngewicht(2.0, std::exp(-2.0 / 150.0)), 37.5f);      // (1/4) / (1/150)
-  EXPECT_FLOAT_EQ(kerngewicht(583.0, std::exp(-583.0 * 0.04)), 1.0f / (583.0f * 583.0f * 0.04f));
+  // Expected Singles from exact rational arithmetic: ln t and the quotients in
+  // extended precision, q rounded to Double, the weight rounded once to Single.
+  const struct {
+    double d, t;
+    float gewicht;
+  } faelle[] = {
+      {10.0, 0x1.cf46d99d52b3bp-1, 1.0f},           // t = e^-0.1: (1/100) / 0.01
+      {2.0, 0x1.f5dc99badec5bp-1, 25.0f},           // t = e^-0.02: (1/4) / 0.01
+      {583.0, 0x1.47ba2a643d2d6p-34, 0x1.348164p-14f},  // t = e^-23.32: (1/583^2) / 0.04
+      {0x1.096b26p+8, 0x1.c6c64f9eff642p-11, 0x1.18303p-11f},  // the Single root of 70447
+  };
+  for (const auto& f : faelle) EXPECT_EQ(kerngewicht(f.d, f.t), f.gewicht) << f.d << " " << f.t;
 }
 
 TEST(Kerngewicht, RaisesTheRuntimesFloatingPointFaults) {
@@ -153,6 +162,46 @@ TEST(Konnektmatrizen, HoldSharesSurvivalsAndTheirProducts) {
     }
   }
   EXPECT_NE(m.zielanteil[1][2], m.zielanteil[2][1]);
+}
+
+TEST(Konnektmatrizen, OfAOneClassSceneHoldTheValuesWorkedOutApart) {
+  // Five meadows on land of class 2 only, so that every transmission is
+  // e^(-0.01 d). The expected Singles come from exact rational arithmetic with
+  // every rounding of the computation: d as the extended root rounded to Double
+  // for the band and to Single for the weight, T rounded to Double and to Single,
+  // q to Double, the weight, the running row sum, the share and the product to
+  // Single.
+  auto d = test::szene(3);
+  test::wiesenSetzen(*d, {{10, 10}, {17, 12}, {40, 31}, {25, 60}, {61, 7}});
+  const float zielanteil[5][5] = {
+      {0.0f, 0x1.da641p-1f, 0x1.2bfcd8p-5f, 0x1.2741p-6f, 0x1.344362p-6f},
+      {0x1.cdb1b2p-1f, 0.0f, 0x1.b7e804p-5f, 0x1.4aac3ep-6f, 0x1.8f4d94p-6f},
+      {0x1.92e35p-3f, 0x1.2f8624p-2f, 0.0f, 0x1.fad28ep-3f, 0x1.099eecp-2f},
+      {0x1.7d50f6p-3f, 0x1.b6cdb4p-3f, 0x1.e76068p-2f, 0.0f, 0x1.fa4116p-4f},
+      {0x1.72223ep-3f, 0x1.eca17ep-3f, 0x1.daf34ap-2f, 0x1.d6ab62p-4f, 0.0f},
+  };
+  const float transmission[5][5] = {
+      {0.0f, 0x1.dc0cep-1f, 0x1.6300ecp-1f, 0x1.2fc81cp-1f, 0x1.332eccp-1f},
+      {0x1.dc0cep-1f, 0.0f, 0x1.7beef2p-1f, 0x1.3ab9f4p-1f, 0x1.48d06ep-1f},
+      {0x1.6300ecp-1f, 0x1.7beef2p-1f, 0.0f, 0x1.71617cp-1f, 0x1.743224p-1f},
+      {0x1.2fc81cp-1f, 0x1.3ab9f4p-1f, 0x1.71617cp-1f, 0.0f, 0x1.0dc8b8p-1f},
+      {0x1.332eccp-1f, 0x1.48d06ep-1f, 0x1.743224p-1f, 0x1.0dc8b8p-1f, 0.0f},
+  };
+  const float konnektivitaet[5][5] = {
+      {0x1p+0f, 0x1.b914f4p-1f, 0x1.a000b4p-6f, 0x1.5e5cbap-7f, 0x1.71e528p-7f},
+      {0x1.ad46dp-1f, 0x1p+0f, 0x1.466f8cp-5f, 0x1.968776p-7f, 0x1.00704p-6f},
+      {0x1.175956p-3f, 0x1.c276e4p-3f, 0x1p+0f, 0x1.6da53ep-3f, 0x1.822ef6p-3f},
+      {0x1.c47ce4p-4f, 0x1.0dbb86p-3f, 0x1.5f9dc6p-2f, 0x1p+0f, 0x1.0ac1aap-4f},
+      {0x1.bc22bap-4f, 0x1.3c6p-3f, 0x1.594346p-2f, 0x1.f0031ep-5f, 0x1p+0f},
+  };
+  const KonnektMatrizen m = konnektmatrizenberechnen(*d);
+  for (std::size_t i = 1; i <= 5; ++i) {
+    for (std::size_t j = 1; j <= 5; ++j) {
+      EXPECT_EQ(m.zielanteil[i][j], zielanteil[i - 1][j - 1]) << i << " " << j;
+      EXPECT_EQ(m.transmission[i][j], transmission[i - 1][j - 1]) << i << " " << j;
+      EXPECT_EQ(m.konnektivitaet[i][j], konnektivitaet[i - 1][j - 1]) << i << " " << j;
+    }
+  }
 }
 
 TEST(Konnektmatrizen, SecondComputationGivesTheSameBits) {

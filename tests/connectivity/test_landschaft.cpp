@@ -179,10 +179,32 @@ TEST(Band, LeavesOutCellsBeyondTheMapEdge) {
 
 // ---- transmission along the band
 
+TEST(Band, TransmissionRoundsWhereTheRoutineStores) {
+  // Expected Doubles from exact rational arithmetic: each share, path length and
+  // partial exponent rounded to Double in class order 1..4 from extended
+  // values, e to that exponent in extended precision rounded to Double. A share,
+  // path length or exponent kept in extended precision, a class order reversed,
+  // a product rounded straight to Double or a Single resistance each gives
+  // another Double for these counts.
+  const struct {
+    double entfernung;
+    Tklassenzaehler zaehler;
+    double t;
+  } faelle[] = {
+      {0x1.6137d2f95a48fp+8, {37, 34, 8, 23}, 0x1.9848ebf17747bp-9},  // d = sqrt 124763
+      {0x1.34765a4cbac4ep+8, {4, 46, 37, 11}, 0x1.594b585386667p-8},  // d = sqrt 95149
+  };
+  for (const auto& f : faelle) {
+    EXPECT_EQ(bits(band::transmissionAusZaehler(f.entfernung, f.zaehler)), bits(f.t)) << f.entfernung;
+  }
+}
+
 TEST(Transmissionberechnen, OneClassGivesTheExponentialOfDistanceTimesItsResistance) {
   auto d = szene(3);
   wiesenSetzen(*d, {{20, 20}, {30, 20}});
-  EXPECT_NEAR(transmissionberechnen(*d, 1, 2), 0.90483741803595952, 1e-16);  // e^-0.1
+  // The exponent 10 * 0.01 rounds to the Double just above 0.1, so T is the
+  // Double just below the one nearest e^-0.1 (0x1.cf46d99d52b3bp-1).
+  EXPECT_EQ(bits(transmissionberechnen(*d, 1, 2)), bits(0x1.cf46d99d52b3ap-1));
   EXPECT_EQ(transmissionberechnen(*d, 1, 1), 0.0);
 }
 
@@ -191,7 +213,8 @@ TEST(Transmissionberechnen, NeighboursCountOnlyTheirTwoCentreCells) {
   wiesenSetzen(*d, {{40, 40}, {41, 40}});
   d->pixelkarte(40, 40) = 2;
   d->pixelkarte(41, 40) = 9;
-  EXPECT_DOUBLE_EQ(transmissionberechnen(*d, 1, 2), std::exp(-(1.0 / 150.0 + 0.04) / 2.0));
+  // e^-((1/150 + 0.04) / 2), with the roundings of the routine worked out exactly.
+  EXPECT_EQ(bits(transmissionberechnen(*d, 1, 2)), bits(0x1.f4310ee234a52p-1));
 }
 
 TEST(Transmissionberechnen, WeighsTheClassSharesOfTheBandCellsOnly) {
@@ -203,9 +226,9 @@ TEST(Transmissionberechnen, WeighsTheClassSharesOfTheBandCellsOnly) {
   d->pixelkarte(5, 7) = 5;
   d->pixelkarte(4, 7) = 9;
   d->pixelkarte(6, 7) = 9;
-  const double erwartet = std::exp(-4.0 * (8.0 / 11.0 / 150.0 + 1.0 / 11.0 * 0.02 + 2.0 / 11.0 * 0.04));
-  EXPECT_NEAR(transmissionberechnen(*d, 1, 2), erwartet, 1e-15);
-  EXPECT_NEAR(transmissionberechnen(*d, 2, 1), erwartet, 1e-15);
+  // e^(-4 (8/11 / 150 + 1/11 * 0.02 + 2/11 * 0.04)), rounded as the routine stores.
+  EXPECT_EQ(bits(transmissionberechnen(*d, 1, 2)), bits(0x1.e43bc0f8c94b3p-1));
+  EXPECT_EQ(bits(transmissionberechnen(*d, 2, 1)), bits(0x1.e43bc0f8c94b3p-1));
 }
 
 TEST(Transmissionberechnen, TakesSharesOverTheCellsInsideTheMap) {
@@ -214,7 +237,7 @@ TEST(Transmissionberechnen, TakesSharesOverTheCellsInsideTheMap) {
   auto d = szene(3);
   for (std::int32_t x = 0; x < kKartenBreite; ++x) d->pixelkarte(x, 300) = 9;
   wiesenSetzen(*d, {{0, 0}, {30, 0}});
-  EXPECT_NEAR(transmissionberechnen(*d, 1, 2), std::exp(-0.3), 1e-16);
+  EXPECT_EQ(bits(transmissionberechnen(*d, 1, 2)), bits(0x1.7b4c869c37c05p-1));  // e^-0.3
 }
 
 TEST(Transmissionberechnen, HoldsTheDistanceAsTheExtendedRootRoundedToDouble) {

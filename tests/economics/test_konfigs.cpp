@@ -144,10 +144,16 @@ TEST(Budgetreihe, RunsTheCostCalculationAndAppendsAgain) {
     EXPECT_EQ(std::stoi(gruppe.substr(7, 8)), k * k * 1000);
     for (int i = 1; i < 10; ++i) EXPECT_EQ(z[10 * (k - 1) + i], gruppe) << "budget " << k;
   }
-  // The last line is what a search for 400,000 on these costs writes.
-  std::int32_t angebot = 0;
-  angebotberechnen(d, angebot, d.gesamtkosten, 400000);
-  EXPECT_EQ(z.back(), konfigzeile(d, angebot));
+  // Worked by hand from the table entries (size classes 2, 1, 3, 1, 1, 3, 1, 2 at
+  // low yield: 110.162, 167.836, 114.968) plus 100 and the noises r - 50 with
+  // r = 10, 10, 53, 35, 67, 79, 83, 77: costs 170.162, 227.836, 217.968,
+  // 252.836, 284.836, 243.968, 300.836 and 237.162 per ha. 1,000 affords 237
+  // on the first three meadows (3.68 ha: 872.16); from 4,000 on the cap 301
+  // stops the search at 300, where only the 300.836 meadow stays out (7.2 ha:
+  // 2,160).
+  EXPECT_EQ(z.front(), " 1 0  0    1000     872  237     1 1 1 0 0 0 0 0");
+  EXPECT_EQ(z[10], " 1 0  0    4000    2160  300     1 1 1 1 1 1 0 1");
+  EXPECT_EQ(z.back(), " 1 0  0  400000    2160  300     1 1 1 1 1 1 0 1");
 }
 
 TEST(Budgetreihe, WithoutARegimeWritesZerosOnTheOldCosts) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/fehler.h"
 #include "platform/zahltext.h"
 
@@ -43,6 +45,8 @@ TEST(FensterZahl, SixSignificantDigitsHalvesAwayFromZero) {
       {-0.125, 2, "-0.13"},
       {2.675, 2, "2.67"},  // the double lies below the half
       {1.005, 2, "1.00"},
+      // 1.0749999999999999555...: below the half at 18 significant digits, on it at 17.
+      {1.075, 2, "1.07"},
       {-0.001, 2, "0.00"},
       {1.0 / 3.0, 2, "0.33"},
       {2.0 / 3.0, 2, "0.67"},
@@ -84,6 +88,8 @@ TEST(DateiZahl, RightAlignedAndRoundedOnTheExactValue) {
       {-0.0, 7, 4, "-0.0000"},
       {123456789.5, 5, 0, "123456790"},  // written whole when longer
       {12.0625, 3, 3, "12.063"},
+      // 0.0624999999999999930...: below the half at 17 decimal places, on it at 16.
+      {std::nextafter(0.0625, 0.0), 8, 3, "   0.062"},
   };
   for (const auto& f : faelle) {
     EXPECT_EQ(dateiZahl(f.wert, f.breite, f.dezimalen), f.erwartet) << static_cast<double>(f.wert);
