@@ -206,6 +206,16 @@ TEST(Formeln, StoredValuesAreRoundedOnceFromExtendedPrecision) {
   // ratio^5 as r * ((r * r) * (r * r)); four multiplications in a row give
   // 0x1.d0a4da370de13p-3 here.
   EXPECT_EQ(pAus(0x1.f3aa4168p-3, 0x1.db98d0babcp-1, 5.0), 0x1.d0a4da370de14p-3);
+  // The constants of extended precision (0.2 of the quality, 0.3333 of x, 0.1
+  // of the winter) and of double precision (winter 0.9, puppe 0.8), each at an
+  // input where the other precision gives a different last bit. The quality
+  // with factor 1.0 cannot show its 0.2: for every draw both give the same.
+  EXPECT_EQ(qualitaetAus(0x1p-22, 0.6), 0x1.eb8520a3d70a4p-2);
+  EXPECT_EQ(xAus(0x1.9e57a392ccccdp-1), 0x1.dd211dcb92de6p-1);
+  EXPECT_EQ(xAus(0x1.c0cbd662p-1), 0x1.ea00a3028f901p-1);
+  EXPECT_EQ(ueberwinterungAus(0x1.f19a249cp-1), 0x1.e28b501847ae1p-1);
+  EXPECT_EQ(ueberwinterungAus(0x1.d8216598p-1), 0x1.e040721a7ae15p-1);
+  EXPECT_EQ(qAus(0x1.e54e9bc8p-1), 0x1.f552a4b666667p-1);
 }
 
 TEST(Formeln, RangesOfTheFactors) {
@@ -214,22 +224,22 @@ TEST(Formeln, RangesOfTheFactors) {
     double ratio;
     double p;
   } dichte[] = {
-      {0.0, 0.0, 0.6},  // low density: [0.6, 1.0)
+      {0.0, 0.0, 0x1.3333333333334p-1},  // low density: [0.6, 1.0), 0.6 one bit up
       {0.5, 0.0, 0.8},
       {0.5, 1.0, 0.2},  // a quarter of it when the nests are full
   };
   for (const auto& f : dichte) {
-    EXPECT_DOUBLE_EQ(pAus(f.e, f.ratio, 3.0), f.p) << f.e << " " << f.ratio;
-    EXPECT_DOUBLE_EQ(pAus(f.e, f.ratio, 5.0), f.p) << f.e << " " << f.ratio;
+    EXPECT_EQ(pAus(f.e, f.ratio, 3.0), f.p) << f.e << " " << f.ratio;
+    EXPECT_EQ(pAus(f.e, f.ratio, 5.0), f.p) << f.e << " " << f.ratio;
   }
-  EXPECT_DOUBLE_EQ(qAus(0.0), 0.6);
+  EXPECT_EQ(qAus(0.0), 0x1.3333333333334p-1);
   EXPECT_EQ(qAus(0.5), 0.8);
   EXPECT_EQ(ueberwinterungAus(0.5), 0.9);
-  EXPECT_NEAR(ueberwinterungAus(0.0), 0.855, 1e-15);
-  EXPECT_NEAR(ueberwinterungAus(0.9999999997671694), 0.945, 1e-9);
+  EXPECT_EQ(ueberwinterungAus(0.0), 0x1.b5c28f5c28f5cp-1);               // 0.855
+  EXPECT_EQ(ueberwinterungAus(0.9999999997671694), 0x1.e3d70a3d428f6p-1);  // 0.945 less 2^-32 of 0.09
   EXPECT_EQ(qualitaetAus(0.5, 0.6), static_cast<double>(0.9L * static_cast<long double>(0.6)));
   // Raising to 0.3333, not to 1/3.
-  EXPECT_NEAR(xAus(0.5), 0.79371886457201442, 2e-16);
+  EXPECT_EQ(xAus(0.5), 0x1.966251ab1c303p-1);
   EXPECT_GT(std::fabs(xAus(0.5) - std::cbrt(0.5)), 1e-5);
   EXPECT_LT(xAus(qualitaetAus(0.9999999997671694, 1.0)), 1.0);
   EXPECT_EQ(ganzePotenz(2.0L, 5), 32.0L);
@@ -255,7 +265,9 @@ TEST(Jahr, PlatformDrawsPerYear) {
 TEST(Jahr, AdoptionComesBeforeTheCutOfTheSameWeek) {
   // A cut in weeks 5..8 (first cut in the 5th week of July): with the flight
   // starting in week 1 the ants adopt the eggs of week 1 in week 5, before the
-  // cut; a later start loses every cohort to the cut.
+  // cut; a later start loses every cohort to the cut. A cut in weeks 6..9
+  // tells a start in week 2 from one in week 3 the same way, so the draws
+  // next to 0.2 and 0.8 show where the season starts.
   const struct {
     TMahdregime regime;
     double lo, hi;  // first draw of the year: the start of the flight season
@@ -266,6 +278,12 @@ TEST(Jahr, AdoptionComesBeforeTheCutOfTheSameWeek) {
       {{1, 0, 9}, 0.9, 1.0, false},   // from week 3
       {kUngemaeht, 0.4, 0.6, true},
       {kDurchgemaeht, 0.0, 0.1, false},
+      {{1, 0, 9}, 0.19, 0.2, true},     // week 1 up to 0.2
+      {{1, 0, 9}, 0.2, 0.21, false},    // week 2 above it
+      {{1, 0, 10}, 0.4, 0.6, true},     // week 2
+      {{1, 0, 10}, 0.79, 0.8, true},    // week 2 below 0.8
+      {{1, 0, 10}, 0.8, 0.81, false},   // week 3 from 0.8 on
+      {{1, 0, 10}, 0.9, 1.0, false},
   };
   for (const auto& f : faelle) {
     Modell modell({25, 25}, f.regime, 1, 10, saatFuerErsteZiehung(f.lo, f.hi));
@@ -315,8 +333,113 @@ TEST(Jahr, BothSpeciesNeedMoreThanOneNausithousAdultNotItsThreshold) {
   }
 }
 
+TEST(Jahr, LarvaeInTheirSecondWinterAreRoundedFromTheExtendedProduct) {
+  // The winter survival of this year, from the 18th platform draw (one
+  // meadow: the start of the season, then 8 weeks of weather and eggs).
+  PlattformZufall z;
+  z.setzen(4711);
+  for (int k = 0; k < 17; ++k) z.reell();
+  ASSERT_EQ(ueberwinterungAus(z.reell()), 0x1.d1b8dafa8p-1);
+  // Initial larvae times that survival, by exact arithmetic: 265252187 u lies
+  // just below 241276959.5 and 296063124 u just above 269303002.5, both
+  // within the last bit of a double product.
+  const struct {
+    std::int32_t larven;
+    std::int32_t ueberlebt;
+  } faelle[] = {{265252187, 241276959}, {296063124, 269303003}, {0, 0}, {1000, 910}};
+  for (const auto& f : faelle) {
+    Modell modell({753}, kUngemaeht, 1, 10, 4711);
+    auto s = std::make_unique<Simulationsstand>();
+    simulationEinrichten(*modell.d, modell.m, *s);
+    artEinrichten(*modell.d, modell.m, *s, 3.0);
+    s->zweijaehrig[1][0] = f.larven;
+    jahrSimulieren(*modell.d, modell.m, modell.g, modell.u, *s, 1, 1);
+    // They pupate now; what stays behind is the number after the winter.
+    EXPECT_EQ(s->zweijaehrig[1][0], f.ueberlebt) << f.larven;
+  }
+}
+
+TEST(Jahr, QualityFollowsTheHabitatFactorOfTheRegime) {
+  // Meadow 2 is conventional (factor 1.0) and, like meadow 1, unmown in the
+  // last flight week: the quality left from that week is the same weather
+  // times each meadow's factor.
+  const struct {
+    TMahdregime regime;
+    double faktor;
+  } faelle[] = {
+      {{1, 0, -1}, 1.0}, {{2, 0, -1}, 1.0}, {{3, 0, -1}, 0.6}, {{1, 1, -1}, 1.0}, {{2, 1, -1}, 1.0},
+      {{3, 1, -1}, 1.0},
+  };
+  for (const auto& f : faelle) {
+    Modell modell({25, 25}, f.regime, 1, 10, 99);
+    modell.wiese(2).regime = 0;
+    auto s = std::make_unique<Simulationsstand>();
+    simulationEinrichten(*modell.d, modell.m, *s);
+    artEinrichten(*modell.d, modell.m, *s, 3.0);
+    jahrSimulieren(*modell.d, modell.m, modell.g, modell.u, *s, 1, 1);
+    ASSERT_GT(modell.m.qualitaet[2], 0.0);
+    EXPECT_NEAR(modell.m.qualitaet[1] / modell.m.qualitaet[2], f.faktor, 1e-15)
+        << f.regime.jahre << " " << static_cast<int>(f.regime.zweitschnitt);
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Runs, early ends and results
+
+TEST(Simulation, SpeciesPassesTakeTheirOwnParameters) {
+  const struct {
+    double art;
+    double einjahresanteil;
+    Regimetabelle eignung;
+  } faelle[] = {
+      {3.0, 0.5, {{{0, 0, 0, 0}, {0, 0.05, 0.2, 0.4}, {0, 0.01, 0.05, 0.2}}}},
+      {5.0, 0.99, {{{0, 0, 0, 0}, {0, 1.0, 0.6, 0.3}, {0, 0.2, 1.0, 0.6}}}},
+  };
+  for (const auto& f : faelle) {
+    Modell modell({1, 753}, kUngemaeht, 1, 10, 1);
+    auto s = std::make_unique<Simulationsstand>();
+    simulationEinrichten(*modell.d, modell.m, *s);
+    artEinrichten(*modell.d, modell.m, *s, f.art);
+    EXPECT_EQ(s->einjahresanteil, f.einjahresanteil) << f.art;
+    EXPECT_EQ(s->eignung, f.eignung) << f.art;
+    EXPECT_EQ(modell.m.kapazitaet[1], 1000) << f.art;
+    EXPECT_EQ(modell.m.kapazitaet[2], 753000) << f.art;
+  }
+}
+
+TEST(Simulation, RunGoesOnOnlyWhileMoreThanOneAdultIsDue) {
+  // One meadow of 0.12 ha (threshold 1) whose eggs never reach the ants: year
+  // 1 lives on the initial larvae, which its small nests nearly wipe out, and
+  // year 2 leaves no adult due. The platform seeds give 0, 1 and 2 adults due
+  // after year 1.
+  const struct {
+    std::uint32_t saat;
+    double summe;
+    std::int32_t letztesJahr;
+    double flaeche;
+  } faelle[] = {
+      {9, 0.0, 1, 0.0},
+      {35, 1.0, 1, 0.0},   // one adult due ends the run
+      {1, 2.0, 2, 0.12},   // two go on, and occupy the meadow
+  };
+  for (const auto& f : faelle) {
+    Modell einjahr({3}, kDurchgemaeht, 1, 1, f.saat);
+    auto s1 = std::make_unique<Simulationsstand>();
+    simulationEinrichten(*einjahr.d, einjahr.m, *s1);
+    artEinrichten(*einjahr.d, einjahr.m, *s1, 3.0);
+    laufSimulieren(*einjahr.d, einjahr.m, einjahr.g, einjahr.u, *s1, 1);
+    ASSERT_EQ(s1->summe, f.summe) << f.saat;
+
+    Modell modell({3}, kDurchgemaeht, 1, 10, f.saat);
+    auto s = std::make_unique<Simulationsstand>();
+    simulationEinrichten(*modell.d, modell.m, *s);
+    artEinrichten(*modell.d, modell.m, *s, 3.0);
+    EXPECT_EQ(laufSimulieren(*modell.d, modell.m, modell.g, modell.u, *s, 1), f.letztesJahr) << f.saat;
+    // Two initial draws, then 1 + 8 * 2 + 3 per year.
+    EXPECT_EQ(modell.u.ziehungen, static_cast<std::uint64_t>(2 + 20 * f.letztesJahr)) << f.saat;
+    EXPECT_EQ(s->flaechenaus[1][1], f.flaeche) << f.saat;
+  }
+}
 
 TEST(Simulation, ProgressBarStepsOncePerRunOfEitherSpecies) {
   class Aufzeichnung : public Fortschritt {
@@ -365,6 +488,9 @@ TEST(Simulation, RunsEndingByTheBurnInLeaveEveryIncidenceAtZero) {
   // leaves no adult due, and every run ends there.
   Modell modell({1, 4, 25, 40}, kDurchgemaeht, 3, 10, 77);
   modell.d->flaechebesetztnaus[11] = 42.0;  // beyond the years: kept
+  modell.d->flaechebesetztnaus[5] = 42.0;   // within them: cleared first
+  modell.d->flaechebesetzttel[5] = 42.0;
+  modell.d->flaechebesetztbeide[5] = 42.0;
   modell.simulieren();
   const std::uint64_t lauf = 2 * 4 + 2 * (1 + 8 * (1 + 4) + 3);
   EXPECT_EQ(modell.u.ziehungen, 2 * 3 * lauf);
@@ -499,17 +625,42 @@ TEST(Ergebnisse, SharesOfRunsByAreaInTheLastYear) {
     s->flaechenaus[r][10] = 794.44;  // the whole landscape
     s->flaechenaus[r][9] = 800.0;    // not the last year
   }
-  s->flaechetel[3][10] = 12.0;  // reaches exactly 12 ha
+  s->flaechenaus[7][10] = 3.0;  // each species has a run at exactly a whole threshold
+  s->flaechetel[3][10] = 12.0;
   s->flaechebeide[5][10] = 11.96;
+  s->flaechebeide[6][10] = 2.0;
   modell.d->extinktionflaechetel[13] = 42.0;  // every threshold is rewritten
+  modell.d->extinktionflaechenaus[800] = 42.0;
   ergebnisseBerechnen(*modell.d, *s);
-  const double siebtel = static_cast<double>(1.0L / 7.0L);
+  // Sums of sevenths, each rounded to a double as it is stored; seven of them
+  // make exactly 1 (not so in double arithmetic).
+  const double siebtel = 0x1.2492492492492p-3;
+  const double zweiSiebtel = 0x1.2492492492492p-2;
+  const double sechsSiebtel = 0x1.b6db6db6db6dcp-1;
   for (std::size_t a = 1; a <= kMaxFlaeche; ++a) {
-    // Seven sevenths make exactly 1 in extended precision (not in double).
-    EXPECT_EQ(modell.d->extinktionflaechenaus[a], a <= 794 ? 1.0 : 0.0) << a;
+    EXPECT_EQ(modell.d->extinktionflaechenaus[a], a <= 3 ? 1.0 : a <= 794 ? sechsSiebtel : 0.0) << a;
     EXPECT_EQ(modell.d->extinktionflaechetel[a], a <= 12 ? siebtel : 0.0) << a;
-    EXPECT_EQ(modell.d->extinktionflaechebeide[a], a <= 11 ? siebtel : 0.0) << a;
+    EXPECT_EQ(modell.d->extinktionflaechebeide[a], a <= 2 ? zweiSiebtel : a <= 11 ? siebtel : 0.0) << a;
   }
+}
+
+TEST(Ergebnisse, IncidenceIsTheShareOfTheEvaluatedYears) {
+  Modell modell({1, 1, 1}, kUngemaeht, 1, 10, 1);
+  auto s = std::make_unique<Simulationsstand>();
+  s->art = 5.0;
+  s->auswertungsjahre = 2051.0;
+  s->besetztejahre = {0, 115, 2051, 0};
+  s->gemeinsamejahre = {0, 0, 2050, 1};
+  inzidenzenSchreiben(*modell.d, *s);
+  // 115 / 2051 divided in extended precision and rounded once; a division in
+  // double gives 0x1.cb53c097c7155p-5.
+  EXPECT_EQ(modell.wiese(1).inzidenzteleius, 0x1.cb53c097c7156p-5);
+  EXPECT_EQ(modell.wiese(1).inzidenzbeide, 0.0);
+  EXPECT_EQ(modell.wiese(2).inzidenzteleius, 1.0);
+  EXPECT_EQ(modell.wiese(2).inzidenzbeide, 0x1.ffc017f7035ecp-1);
+  EXPECT_EQ(modell.wiese(3).inzidenzteleius, 0.0);
+  EXPECT_EQ(modell.wiese(3).inzidenzbeide, 0x1.ff4047e50a1c3p-12);
+  EXPECT_EQ(modell.wiese(1).inzidenznausithous, 0.0);  // another pass's field
 }
 
 // ---------------------------------------------------------------------------
