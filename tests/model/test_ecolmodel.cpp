@@ -372,9 +372,9 @@ TEST(Jahr, LarvaeInTheirSecondWinterAreRoundedFromTheExtendedProduct) {
 // apart from this code, in Python with exact rational arithmetic rounded to a
 // 64-bit significand wherever the year works in extended precision: the
 // platform generator, the model generator and its binomial deviate (checked
-// against their published first values) and the steps of the year. Small
-// nests make the crowding bite, so the density dependence, the split into the
-// one- and two-year paths and both winters all show in the counts.
+// against the first values the generator tests use) and the steps of the
+// year. Small nests make the crowding bite, so the density dependence, the
+// split into the one- and two-year paths and both winters show in the counts.
 TEST(Jahr, LifeCycleOfOneMeadowDrawByDraw) {
   const struct {
     double art;
