@@ -267,23 +267,29 @@ TEST(Jahr, AdoptionComesBeforeTheCutOfTheSameWeek) {
   // starting in week 1 the ants adopt the eggs of week 1 in week 5, before the
   // cut; a later start loses every cohort to the cut. A cut in weeks 6..9
   // tells a start in week 2 from one in week 3 the same way, so the draws
-  // next to 0.2 and 0.8 show where the season starts.
+  // next to 0.2 and 0.8 show where the season starts. A cut in weeks 1..4
+  // takes the eggs laid in its own weeks too: from a start in week 1 no adult
+  // emerges after it, from a start in week 2 the eggs of week 5 reach the
+  // ants in week 9. A meadow mown in the last flight week keeps quality 0.
   const struct {
     TMahdregime regime;
     double lo, hi;  // first draw of the year: the start of the flight season
     bool adoptiert;
+    bool zuletztGemaeht;
   } faelle[] = {
-      {{1, 0, 9}, 0.0, 0.1, true},    // flight from week 1
-      {{1, 0, 9}, 0.4, 0.6, false},   // from week 2
-      {{1, 0, 9}, 0.9, 1.0, false},   // from week 3
-      {kUngemaeht, 0.4, 0.6, true},
-      {kDurchgemaeht, 0.0, 0.1, false},
-      {{1, 0, 9}, 0.19, 0.2, true},     // week 1 up to 0.2
-      {{1, 0, 9}, 0.2, 0.21, false},    // week 2 above it
-      {{1, 0, 10}, 0.4, 0.6, true},     // week 2
-      {{1, 0, 10}, 0.79, 0.8, true},    // week 2 below 0.8
-      {{1, 0, 10}, 0.8, 0.81, false},   // week 3 from 0.8 on
-      {{1, 0, 10}, 0.9, 1.0, false},
+      {{1, 0, 9}, 0.0, 0.1, true, true},     // flight from week 1
+      {{1, 0, 9}, 0.4, 0.6, false, false},   // from week 2
+      {{1, 0, 9}, 0.9, 1.0, false, false},   // from week 3
+      {kUngemaeht, 0.4, 0.6, true, false},
+      {kDurchgemaeht, 0.0, 0.1, false, true},
+      {{1, 0, 9}, 0.19, 0.2, true, true},      // week 1 up to 0.2
+      {{1, 0, 9}, 0.2, 0.21, false, false},    // week 2 above it
+      {{1, 0, 10}, 0.4, 0.6, true, true},      // week 2
+      {{1, 0, 10}, 0.79, 0.8, true, true},     // week 2 below 0.8
+      {{1, 0, 10}, 0.8, 0.81, false, false},   // week 3 from 0.8 on
+      {{1, 0, 10}, 0.9, 1.0, false, false},
+      {{1, 0, 5}, 0.0, 0.1, false, false},     // weeks 1..4 cut, flight weeks 1..8
+      {{1, 0, 5}, 0.4, 0.6, true, false},      // flight weeks 2..9
   };
   for (const auto& f : faelle) {
     Modell modell({25, 25}, f.regime, 1, 10, saatFuerErsteZiehung(f.lo, f.hi));
@@ -296,9 +302,11 @@ TEST(Jahr, AdoptionComesBeforeTheCutOfTheSameWeek) {
     const bool adoptiert = s->ameisennest[1] > 0 && s->ameisennest[2] > 0;
     const bool keine = s->ameisennest[1] == 0 && s->ameisennest[2] == 0;
     EXPECT_TRUE(f.adoptiert ? adoptiert : keine) << f.regime.woche << " " << f.lo;
-    // Adults live one week only.
-    EXPECT_EQ(modell.m.falter[1], 0);
-    EXPECT_EQ(modell.m.falter[2], 0);
+    for (std::size_t i = 1; i <= 2; ++i) {
+      EXPECT_EQ(modell.m.qualitaet[i] == 0.0, f.zuletztGemaeht) << f.regime.woche << " " << f.lo << " " << i;
+      // Adults live one week only.
+      EXPECT_EQ(modell.m.falter[i], 0);
+    }
   }
 }
 
@@ -356,6 +364,56 @@ TEST(Jahr, LarvaeInTheirSecondWinterAreRoundedFromTheExtendedProduct) {
     jahrSimulieren(*modell.d, modell.m, modell.g, modell.u, *s, 1, 1);
     // They pupate now; what stays behind is the number after the winter.
     EXPECT_EQ(s->zweijaehrig[1][0], f.ueberlebt) << f.larven;
+  }
+}
+
+// One meadow has no destination to disperse to, so its year is the life cycle
+// alone. The expected numbers come from a reproduction of the year written
+// apart from this code, in Python with exact rational arithmetic rounded to a
+// 64-bit significand wherever the year works in extended precision: the
+// platform generator, the model generator and its binomial deviate (checked
+// against the first values the generator tests use) and the steps of the
+// year. Small nests make the crowding bite, so the density dependence, the
+// split into the one- and two-year paths and both winters show in the counts.
+TEST(Jahr, LifeCycleOfOneMeadowDrawByDraw) {
+  const struct {
+    double art;
+    int zellen;
+    std::uint32_t saat;
+    std::int32_t schlupfbereit;  // adults due at the start of the year
+    std::int32_t larven;         // initial larvae, due to pupate this year
+    std::int32_t ameisennest;
+    std::int32_t einjaehrig;     // after the winter
+    std::int32_t zweijaehrig;    // this year's two-year larvae, after the density dependence
+    std::int32_t ueberwintert;   // the initial larvae after their second winter
+    std::int32_t schlupfbereitDanach;
+    std::uint64_t modellziehungen;
+  } faelle[] = {
+      // M. nausithous in 1, then 2 cells: crowding ratio 1.80 and 0.90.
+      {3.0, 1, 4711, 20, 30, 61, 29, 0, 27, 2, 228},
+      {3.0, 2, 4711, 20, 30, 61, 29, 5, 27, 8, 237},
+      // M. teleius: ratio 0.77, 0.63 and 2.43.
+      {5.0, 2, 4711, 20, 30, 1502, 1358, 3, 27, 391, 234},
+      {5.0, 3, 2024, 22, 40, 1862, 1681, 14, 37, 966, 260},
+      {5.0, 1, 99, 24, 60, 2369, 2137, 0, 55, 4, 238},
+  };
+  for (const auto& f : faelle) {
+    Modell modell({f.zellen}, kUngemaeht, 1, 10, f.saat);
+    auto s = std::make_unique<Simulationsstand>();
+    simulationEinrichten(*modell.d, modell.m, *s);
+    artEinrichten(*modell.d, modell.m, *s, f.art);
+    s->schlupfbereit[1] = f.schlupfbereit;
+    s->zweijaehrig[1][0] = f.larven;
+    jahrSimulieren(*modell.d, modell.m, modell.g, modell.u, *s, 1, 1);
+    const std::string fall = std::to_string(f.art) + " " + std::to_string(f.zellen) + " " + std::to_string(f.saat);
+    EXPECT_EQ(s->ameisennest[1], f.ameisennest) << fall;
+    EXPECT_EQ(s->einjaehrig[1], f.einjaehrig) << fall;
+    EXPECT_EQ(s->zweijaehrig[1][1], f.zweijaehrig) << fall;
+    EXPECT_EQ(s->zweijaehrig[1][0], f.ueberwintert) << fall;
+    EXPECT_EQ(s->schlupfbereit[1], f.schlupfbereitDanach) << fall;
+    EXPECT_EQ(s->summe, f.schlupfbereitDanach) << fall;
+    EXPECT_EQ(modell.g.ziehungen(), f.modellziehungen) << fall;
+    EXPECT_EQ(modell.u.ziehungen, 20u) << fall;
   }
 }
 
@@ -438,6 +496,39 @@ TEST(Simulation, RunGoesOnOnlyWhileMoreThanOneAdultIsDue) {
     // Two initial draws, then 1 + 8 * 2 + 3 per year.
     EXPECT_EQ(modell.u.ziehungen, static_cast<std::uint64_t>(2 + 20 * f.letztesJahr)) << f.saat;
     EXPECT_EQ(s->flaechenaus[1][1], f.flaeche) << f.saat;
+  }
+}
+
+TEST(Simulation, RunStartsFromTwoDrawsPerMeadow) {
+  // The first two draws of seed 4711 are 0.83089... and 0.59981...: 133
+  // larvae due to pupate and 220 adults due; of seed 2024 0.51299... and
+  // 0.28048...: 101 and 156; of seed 7 0.21965... and 0.83905...: 72 and 268
+  // (a factor 199 for the adults would give 267). What the one year on a 1 ha
+  // meadow makes of them comes from the independent reproduction of the year
+  // described above.
+  const struct {
+    double art;
+    std::uint32_t saat;
+    std::int32_t ameisennest;
+    std::int32_t ueberwintert;  // the initial larvae after the winter
+    std::int32_t schlupfbereit;
+    std::uint64_t modellziehungen;
+  } faelle[] = {
+      {3.0, 4711, 574, 116, 188, 99},
+      {5.0, 2024, 11399, 93, 5267, 70},
+      {3.0, 7, 919, 67, 162, 89},
+  };
+  for (const auto& f : faelle) {
+    Modell modell({25}, kUngemaeht, 1, 1, f.saat);
+    auto s = std::make_unique<Simulationsstand>();
+    simulationEinrichten(*modell.d, modell.m, *s);
+    artEinrichten(*modell.d, modell.m, *s, f.art);
+    EXPECT_EQ(laufSimulieren(*modell.d, modell.m, modell.g, modell.u, *s, 1), 1) << f.saat;
+    EXPECT_EQ(s->ameisennest[1], f.ameisennest) << f.saat;
+    EXPECT_EQ(s->zweijaehrig[1][0], f.ueberwintert) << f.saat;
+    EXPECT_EQ(s->schlupfbereit[1], f.schlupfbereit) << f.saat;
+    EXPECT_EQ(modell.g.ziehungen(), f.modellziehungen) << f.saat;
+    EXPECT_EQ(modell.u.ziehungen, 22u) << f.saat;
   }
 }
 
