@@ -136,6 +136,13 @@ TEST(Binomial, WorkedValuesAfterAReset) {
       // does. Formed as a double product, or compared with <=, it would stop
       // one uniform early. From exact arithmetic with 64-bit roundings.
       {0x1.aba6ad344cc99p-6, 25, 2.0, 3, 39990},
+      // Rejection, the first angle after draw 18 gives em = 41.0 = n + 1
+      // exactly: out of range, a new angle, with no acceptance draw.
+      {0x1.afea492447ba6p-2, 40, 22.0, 3, 18},
+      // Rejection, the acceptance uniform (draw 99) equals t exactly: accepted.
+      // t moves by an ulp, and the call takes another angle, with pi or 1.2 as
+      // doubles, with sq or the tangent formed in double, or with u >= t.
+      {0x1.5703b8e64c388p-4, 100, 3.0, 2, 97},
   };
   for (const auto& f : faelle) {
     Zurueckgesetzt z;
