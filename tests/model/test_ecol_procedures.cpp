@@ -136,6 +136,13 @@ TEST(Binomial, WorkedValuesAfterAReset) {
       // does. Formed as a double product, or compared with <=, it would stop
       // one uniform early. From exact arithmetic with 64-bit roundings.
       {0x1.aba6ad344cc99p-6, 25, 2.0, 3, 39990},
+      // The same meeting where only the extended exp(-am) rounds down to the
+      // product (draws 29706 and 29707); the double exp rounds up.
+      {0x1.1d3675f6312f4p-5, 25, 2.0, 3, 29705},
+      // The same where n p rounds to 64 bits onto a tie that goes to the even
+      // am; a double product would round to the am one ulp below, whose
+      // exp(-am) exceeds the product of draws 13 and 14.
+      {0x1.fb579e2bca3d7p-21, 1048726, 2.0, 3, 12},
       // Rejection, the first angle after draw 18 gives em = 41.0 = n + 1
       // exactly: out of range, a new angle, with no acceptance draw.
       {0x1.afea492447ba6p-2, 40, 22.0, 3, 18},
