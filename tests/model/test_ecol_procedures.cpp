@@ -150,6 +150,8 @@ TEST(Binomial, WorkedValuesAfterAReset) {
       // t moves by an ulp, and the call takes another angle, with pi or 1.2 as
       // doubles, with sq or the tangent formed in double, or with u >= t.
       {0x1.5703b8e64c388p-4, 100, 3.0, 2, 97},
+      // Another such tie (draw 388), which 1.2 * sq formed in double moves.
+      {0x1.0395cf514f307p-4, 100, 2.0, 2, 386},
   };
   for (const auto& f : faelle) {
     Zurueckgesetzt z;
