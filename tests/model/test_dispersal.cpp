@@ -111,6 +111,32 @@ TEST(Ausbreitung, EmigrationRateFollowsTheQuality) {
   }
 }
 
+TEST(Ausbreitung, EmigrationProbabilityIsTheDoubleRateTimesTheShare) {
+  // One adult and one destination; the emigration draw is the given one after
+  // the reset, and its uniform equals the share times the rate taken exactly
+  // (18,750 / 4,000,000 = 0.1 x 6/128, 365,625 / 4,000,000 = 0.9 x 13/128).
+  // The Double rate makes the probability one ulp larger, so the adult
+  // leaves; with the rate held in extended precision it would stay. From
+  // exact arithmetic.
+  const struct {
+    std::uint64_t ziehung;
+    double qualitaet;
+    float anteil;
+  } faelle[] = {{27313, 1.0, 6.0f / 128.0f}, {186621, 0.0, 13.0f / 128.0f}};
+  for (const auto& f : faelle) {
+    Woche w(2);
+    for (std::uint64_t k = 1; k < f.ziehung; ++k) w.g.zufallszahl(w.m.saat);
+    w.falter(1) = 1;
+    w.qualitaet(1) = f.qualitaet;
+    w.ziel(1, 2) = f.anteil;
+    w.trans(1, 2) = 1.0f;
+    w.ausbreiten();
+    EXPECT_EQ(w.ab(1), 1) << f.ziehung;
+    EXPECT_EQ(w.zu(2), 1) << f.ziehung;
+    EXPECT_EQ(w.g.ziehungen(), f.ziehung + 1) << f.ziehung;  // and the survival draw
+  }
+}
+
 TEST(Ausbreitung, DrawsOnTheFullCountAndStopsOnceAllAreSent) {
   // Every destination share 1.0: each draw alone takes about nine tenths of
   // the source, so the second destination gets the rest and the third none.
