@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <numeric>
@@ -89,10 +90,13 @@ TEST(Ausbreitung, AWeekWithoutAdultsClearsBothArraysAndDrawsNothing) {
 }
 
 TEST(Ausbreitung, EmigrationRateFollowsTheQuality) {
+  // The emigrants right after the reset, from an exact rerun of the binomial
+  // deviate: one draw on all 10,000 adults with p = rate (the share is 1).
   const struct {
     double qualitaet;
     double rate;
-  } faelle[] = {{0.0, 0.9}, {0.19999999999999998, 0.9}, {0.2, 0.1}, {1.0, 0.1}};
+    std::int32_t abwanderer;
+  } faelle[] = {{0.0, 0.9, 8996}, {0.19999999999999998, 0.9, 8996}, {0.2, 0.1, 1004}, {1.0, 0.1, 1004}};
   for (const auto& f : faelle) {
     Woche w(2);
     w.falter(1) = 10000;
@@ -102,7 +106,34 @@ TEST(Ausbreitung, EmigrationRateFollowsTheQuality) {
     w.ausbreiten();
     const double sd = std::sqrt(10000 * f.rate * (1 - f.rate));
     EXPECT_NEAR(w.ab(1), 10000 * f.rate, 5 * sd) << f.qualitaet;
+    EXPECT_EQ(w.ab(1), f.abwanderer) << f.qualitaet;
     EXPECT_EQ(w.zu(2), w.ab(1)) << f.qualitaet;  // every transfer survives
+  }
+}
+
+TEST(Ausbreitung, EmigrationProbabilityIsTheDoubleRateTimesTheShare) {
+  // One adult and one destination; the emigration draw is the given one after
+  // the reset, and its uniform equals the share times the rate taken exactly
+  // (18,750 / 4,000,000 = 0.1 x 6/128, 365,625 / 4,000,000 = 0.9 x 13/128).
+  // The Double rate makes the probability one ulp larger, so the adult
+  // leaves; with the rate held in extended precision it would stay. From
+  // exact arithmetic.
+  const struct {
+    std::uint64_t ziehung;
+    double qualitaet;
+    float anteil;
+  } faelle[] = {{27313, 1.0, 6.0f / 128.0f}, {186621, 0.0, 13.0f / 128.0f}};
+  for (const auto& f : faelle) {
+    Woche w(2);
+    for (std::uint64_t k = 1; k < f.ziehung; ++k) w.g.zufallszahl(w.m.saat);
+    w.falter(1) = 1;
+    w.qualitaet(1) = f.qualitaet;
+    w.ziel(1, 2) = f.anteil;
+    w.trans(1, 2) = 1.0f;
+    w.ausbreiten();
+    EXPECT_EQ(w.ab(1), 1) << f.ziehung;
+    EXPECT_EQ(w.zu(2), 1) << f.ziehung;
+    EXPECT_EQ(w.g.ziehungen(), f.ziehung + 1) << f.ziehung;  // and the survival draw
   }
 }
 
@@ -153,10 +184,19 @@ TEST(Ausbreitung, TransferSurvivalDecidesWhoArrives) {
                              {0, 0.5f, 0, 0.25f, 0.25f},
                              {0, 0.2f, 0.5f, 0, 0.3f},
                              {0, 0.1f, 0.2f, 0.7f, 0}};
+  // Emigrants, immigrants and uniforms from an exact rerun of the week, one
+  // binomial draw after the other, right after the reset; the sources run
+  // through direct trials (7 and 30 adults), the product of uniforms and the
+  // rejection branch, and the source of 30 reaches its cap.
   const struct {
     float transmission;
     bool alleKommenAn;
-  } faelle[] = {{1.0f, true}, {0.0f, false}};
+    std::array<std::int32_t, 4> abwanderer;
+    std::array<std::int32_t, 4> zuwanderer;
+    std::uint64_t ziehungen;
+  } faelle[] = {{1.0f, true, {43, 30, 2, 1083}, {118, 262, 774, 4}, 159},
+                {0.0f, false, {43, 30, 2, 1083}, {0, 0, 0, 0}, 159},
+                {0.6f, false, {43, 30, 2, 1093}, {69, 153, 481, 2}, 164}};
   for (const auto& f : faelle) {
     Woche w(4);
     const std::int32_t falter[5] = {0, 400, 30, 7, 1200};
@@ -178,7 +218,15 @@ TEST(Ausbreitung, TransferSurvivalDecidesWhoArrives) {
       an += w.zu(i);
     }
     EXPECT_GT(weg, 0);
-    EXPECT_EQ(an, f.alleKommenAn ? weg : 0) << f.transmission;
+    // All arrive at 1, none at 0; in between the rerun decides.
+    if (f.alleKommenAn || f.transmission == 0.0f) {
+      EXPECT_EQ(an, f.alleKommenAn ? weg : 0) << f.transmission;
+    }
+    for (int i = 1; i <= 4; ++i) {
+      EXPECT_EQ(w.ab(i), f.abwanderer[static_cast<std::size_t>(i - 1)]) << f.transmission << " " << i;
+      EXPECT_EQ(w.zu(i), f.zuwanderer[static_cast<std::size_t>(i - 1)]) << f.transmission << " " << i;
+    }
+    EXPECT_EQ(w.g.ziehungen(), f.ziehungen) << f.transmission;
   }
 }
 
