@@ -1,7 +1,10 @@
 #include "platform/zahltext.h"
 
-#include <cstdio>
+#include <charconv>
 #include <limits>
+#include <stdexcept>
+#include <string>
+#include <system_error>
 
 #include "platform/fehler.h"
 
@@ -16,8 +19,8 @@ struct Dezimal {
   int exponent = 0;
 };
 
-// Reads the output of printf's %e or %f (without sign) into digits and the
-// position of the decimal point.
+// Reads a scientific or fixed text without sign ("1.25e+01", "0.0625") into
+// digits and the position of the decimal point.
 Dezimal lesen(const char* text) {
   Dezimal d;
   int punkt = -1;
@@ -30,7 +33,13 @@ Dezimal lesen(const char* text) {
       d.ziffern.push_back(*p);
     }
   }
-  if (*p == 'e') expo = std::atoi(p + 1);
+  if (*p == 'e') {
+    ++p;
+    const bool minus = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    std::from_chars(p, p + std::char_traits<char>::length(p), expo);
+    if (minus) expo = -expo;
+  }
   if (punkt < 0) punkt = static_cast<int>(d.ziffern.size());
   d.exponent = punkt + expo;
   // Leading zeros carry no digit.
@@ -96,12 +105,20 @@ std::string fest(const Dezimal& d, int dezimalen, const std::string& trennzeiche
   return s;
 }
 
-// First stage of every conversion: the extended value to 18 significant digits,
-// ties to even (printf rounds the exact binary value in the current mode).
-Dezimal achtzehnStellen(long double betrag) {
-  char puffer[64];
-  std::snprintf(puffer, sizeof puffer, "%.17Le", betrag);
+// The exact binary value rounded to `stellen` digits after the point, ties to
+// even. std::to_chars never reads the C library's locale, so the point is a
+// "." whoever set LC_NUMERIC; printf would write the locale's separator.
+Dezimal ohneGebietsschema(long double betrag, std::chars_format form, int stellen) {
+  char puffer[128];
+  const std::to_chars_result r = std::to_chars(puffer, puffer + sizeof puffer - 1, betrag, form, stellen);
+  if (r.ec != std::errc()) throw std::logic_error("number text longer than its buffer");
+  *r.ptr = '\0';
   return lesen(puffer);
+}
+
+// First stage of every conversion: the extended value to 18 significant digits.
+Dezimal achtzehnStellen(long double betrag) {
+  return ohneGebietsschema(betrag, std::chars_format::scientific, 17);
 }
 
 }  // namespace
@@ -130,6 +147,20 @@ std::string fensterZahl(long double wert, int dezimalen, const std::string& tren
   return s;
 }
 
+std::string diagrammZahl(double wert, const std::string& trennzeichen) {
+  if (std::isnan(wert)) return "nan";
+  if (std::isinf(wert)) return wert > 0 ? "inf" : "-inf";
+  char puffer[64];
+  // A tick computed as -0 is written as 0, as at any other place of an axis.
+  const std::to_chars_result r =
+      std::to_chars(puffer, puffer + sizeof puffer, wert + 0.0, std::chars_format::general, 6);
+  if (r.ec != std::errc()) throw std::logic_error("number text longer than its buffer");
+  std::string s(puffer, r.ptr);
+  const std::size_t punkt = s.find('.');
+  if (punkt != std::string::npos) s.replace(punkt, 1, trennzeichen);
+  return s;
+}
+
 std::string dateiZahl(long double wert, int breite, int dezimalen) {
   std::string s;
   if (std::isnan(wert)) {
@@ -140,9 +171,7 @@ std::string dateiZahl(long double wert, int breite, int dezimalen) {
     const long double betrag = std::fabs(wert);
     Dezimal d;
     if (betrag < 10.0L) {
-      char puffer[64];
-      std::snprintf(puffer, sizeof puffer, "%.17Lf", betrag);
-      d = lesen(puffer);
+      d = ohneGebietsschema(betrag, std::chars_format::fixed, 17);
     } else {
       d = achtzehnStellen(betrag);
     }

@@ -23,6 +23,12 @@ inline std::int64_t abschneiden(long double v) { return static_cast<std::int64_t
 // written in scientific form ("1.23457E+06").
 std::string fensterZahl(long double wert, int dezimalen, const std::string& trennzeichen = ".");
 
+// Chart axis number: as printf's "%.6g" writes it in the C locale (six
+// significant digits, no trailing zeros, "1e+06" for large values), with
+// `trennzeichen` for the point. ASCII digits and no digit grouping, as every
+// other number of the window.
+std::string diagrammZahl(double wert, const std::string& trennzeichen = ".");
+
 // Text-file number: right-aligned in at least `breite` characters, "." as the
 // decimal point, rounded to `dezimalen` decimals with halves away from zero on
 // the exact value (after a first rounding to 17 decimal places, ties to even).
