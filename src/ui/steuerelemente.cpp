@@ -12,6 +12,9 @@
 #include <QStyleOptionHeader>
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "platform/zahltext.h"
 
 namespace talvenir {
 
@@ -170,8 +173,12 @@ namespace {
 // Labels every 1, 2 or 5 times a power of ten, at most `schritte` steps over
 // the range, at whole multiples of that step, as an automatic axis does; the
 // step is never below `kleinsterSchritt` (an axis of whole units labels no
-// halves).
-void teilungWaehlen(QValueAxis* achse, qreal min, qreal max, qreal schritte, qreal kleinsterSchritt) {
+// halves). Each label is a category ending at its value, so the axis writes
+// the text given here: Qt's own localised axis numbers would take the
+// locale's digits (Arabic-Indic ones, say) where the window writes ASCII.
+void teilungWaehlen(QCategoryAxis* achse, qreal min, qreal max, qreal schritte, qreal kleinsterSchritt,
+                    const std::string& trennzeichen) {
+  for (const QString& alt : achse->categoriesLabels()) achse->remove(alt);
   const qreal spanne = max - min;
   if (!(spanne > 0)) return;
   const qreal zehnerpotenz = std::pow(10.0, std::floor(std::log10(spanne / schritte)));
@@ -181,22 +188,26 @@ void teilungWaehlen(QValueAxis* achse, qreal min, qreal max, qreal schritte, qre
     if (spanne / schritt <= schritte) break;
   }
   schritt = std::max(schritt, kleinsterSchritt);
-  achse->setTickType(QValueAxis::TicksDynamic);
-  achse->setTickInterval(schritt);
-  achse->setTickAnchor(std::ceil(min / schritt) * schritt);
+  achse->setStartValue(min);
+  // Ticks as multiples of the step, so that no sum of steps drifts off a
+  // round value; the end counts within a millionth of a step.
+  const qreal erster = std::ceil(min / schritt - 1e-6);
+  for (qreal k = erster; k * schritt <= max + schritt * 1e-6; ++k) {
+    const qreal wert = std::min(std::max(k * schritt, min), max);
+    achse->append(QString::fromStdString(diagrammZahl(wert, trennzeichen)), wert);
+  }
 }
 
-void achseEinrichten(QValueAxis* achse, const QString& titel, const QFont& schrift, qreal schritte,
-                     qreal kleinsterSchritt) {
+void achseEinrichten(QCategoryAxis* achse, const QString& titel, const QFont& schrift, qreal schritte,
+                     qreal kleinsterSchritt, const std::string& trennzeichen) {
   achse->setTitleText(titel);
   achse->setTitleFont(schrift);
   achse->setLabelsFont(schrift);
-  // Up to six significant digits and no trailing zeros. The chart writes it
-  // in its locale only when the precision is spelt out.
-  achse->setLabelFormat(QStringLiteral("%.6g"));
-  QObject::connect(achse, &QValueAxis::rangeChanged, achse, [achse, schritte, kleinsterSchritt](qreal min, qreal max) {
-    teilungWaehlen(achse, min, max, schritte, kleinsterSchritt);
-  });
+  achse->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  QObject::connect(achse, &QValueAxis::rangeChanged, achse,
+                   [achse, schritte, kleinsterSchritt, trennzeichen](qreal min, qreal max) {
+                     teilungWaehlen(achse, min, max, schritte, kleinsterSchritt, trennzeichen);
+                   });
 }
 
 }  // namespace
@@ -204,7 +215,7 @@ void achseEinrichten(QValueAxis* achse, const QString& titel, const QFont& schri
 Diagramm::Diagramm(const QString& titel, const QString& untenTitel, const QString& linksTitel, QWidget* eltern)
     // Built on its own chart: a chart view made without one makes a default
     // chart, which a later setChart would orphan.
-    : QChartView(new QChart, eltern), unten_(new QValueAxis), links_(new QValueAxis) {
+    : QChartView(new QChart, eltern), unten_(new QCategoryAxis), links_(new QCategoryAxis) {
   QChart* diagramm = chart();
   // Titles, captions and legend in the window's font, as the chart has room for it.
   diagramm->setTitleFont(font());
@@ -218,14 +229,11 @@ Diagramm::Diagramm(const QString& titel, const QString& untenTitel, const QStrin
   diagramm->layout()->setContentsMargins(0, 0, 0, 0);
   diagramm->legend()->setAlignment(Qt::AlignRight);
   // Axis numbers with the user's decimal separator, as every number of the
-  // window has, and like them without digit grouping.
-  QLocale ort;
-  ort.setNumberOptions(ort.numberOptions() | QLocale::OmitGroupSeparator);
-  diagramm->setLocale(ort);
-  diagramm->setLocalizeNumbers(true);
+  // window has.
+  const std::string trennzeichen = QLocale().decimalPoint().toStdString();
   // The bottom axes count whole years or whole hectares.
-  achseEinrichten(unten_, untenTitel, font(), 10, 1);
-  achseEinrichten(links_, linksTitel, font(), 5, 0);
+  achseEinrichten(unten_, untenTitel, font(), 10, 1, trennzeichen);
+  achseEinrichten(links_, linksTitel, font(), 5, 0, trennzeichen);
   diagramm->addAxis(unten_, Qt::AlignBottom);
   diagramm->addAxis(links_, Qt::AlignLeft);
   setMinimumSize(0, 0);  // the form decides the size, however small

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTableView>
+#include <QCategoryAxis>
 #include <QValueAxis>
 #include <QWidget>
 #include <vector>
@@ -152,8 +153,8 @@ class Diagramm : public QChartView {
  private:
   void untenAnpassen();
   void untenErweitern(qreal x);
-  QValueAxis* unten_;
-  QValueAxis* links_;
+  QCategoryAxis* unten_;
+  QCategoryAxis* links_;
   bool untenAutomatisch_ = false;
   bool untenLeer_ = true;  // the automatic range has seen no point yet
   qreal untenMin_ = 0;

@@ -111,8 +111,8 @@ struct Achsenzahl {
 
 // The numbers a chart shows at one axis, as it draws them: the texts below
 // its plot area from left to right (Qt::AlignBottom) or left of it from
-// bottom to top (Qt::AlignLeft), the axis caption left out. The chart lays
-// itself out first.
+// bottom to top (Qt::AlignLeft), the axis caption and empty texts (which draw
+// nothing) left out. The chart lays itself out first.
 inline std::vector<Achsenzahl> achsenzahlen(Diagramm* diagramm, Qt::Alignment seite) {
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents();
@@ -121,7 +121,9 @@ inline std::vector<Achsenzahl> achsenzahlen(Diagramm* diagramm, Qt::Alignment se
   std::vector<Achsenzahl> zahlen;
   for (QGraphicsItem* element : diagramm->scene()->items()) {
     auto* text = dynamic_cast<QGraphicsTextItem*>(element);
-    if (text == nullptr || !text->isVisible() || text->toPlainText() == titel) continue;
+    if (text == nullptr || !text->isVisible() || text->toPlainText().isEmpty() || text->toPlainText() == titel) {
+      continue;
+    }
     const QRectF platz = text->sceneBoundingRect();
     const QPointF mitte = platz.center();
     const bool unten = platz.top() >= flaeche.bottom() && mitte.x() >= flaeche.left() - 20 &&

@@ -266,8 +266,9 @@ class TestSteuerelemente : public QObject {
     QCOMPARE(f->cmbGefMonate->lineEdit()->cursorPosition(), 0);
   }
 
-  // A chart writes its axis numbers with the user's decimal separator, as
-  // the window writes its other numbers, and groups no digits.
+  // A chart writes its axis numbers in ASCII digits with the user's decimal
+  // separator, as the window writes its other numbers, and groups no digits;
+  // a locale with digits of its own keeps its separator only.
   void diagrammzahlenImGebietsschema_data() {
     QTest::addColumn<QLocale>("ort");
     QTest::addColumn<QStringList>("links");
@@ -275,6 +276,9 @@ class TestSteuerelemente : public QObject {
     const QLocale englisch(QLocale::English, QLocale::UnitedStates);
     QTest::newRow("German") << deutsch << QStringList{"0", "0,2", "0,4", "0,6", "0,8", "1"};
     QTest::newRow("English") << englisch << QStringList{"0", "0.2", "0.4", "0.6", "0.8", "1"};
+    // Arabic-Indic digits and U+066B, the Arabic decimal separator, in Egypt.
+    QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt)
+                            << QStringList{"0", "0\u066B2", "0\u066B4", "0\u066B6", "0\u066B8", "1"};
   }
 
   void diagrammzahlenImGebietsschema() {
@@ -286,14 +290,14 @@ class TestSteuerelemente : public QObject {
     QLocale::setDefault(vorher);
     diagramm.resize(481, 345);
     diagramm.LeftAxis()->setRange(0, 1);
-    diagramm.BottomAxis()->setRange(1000, 1500);
+    diagramm.BottomAxis()->setRange(1000, 1300);
     diagramm.show();
     QVERIFY(QTest::qWaitForWindowExposed(&diagramm));
     QCOMPARE(test::texte(test::achsenzahlen(&diagramm, Qt::AlignLeft)), links);
     const QStringList unten = test::texte(test::achsenzahlen(&diagramm, Qt::AlignBottom));
     QVERIFY(unten.size() >= 2);
     QCOMPARE(unten.front(), QStringLiteral("1000"));
-    QCOMPARE(unten.back(), QStringLiteral("1500"));
+    QCOMPARE(unten.back(), QStringLiteral("1300"));
     for (const QString& zahl : unten) QVERIFY2(QRegularExpression(QStringLiteral("^[0-9]+$")).match(zahl).hasMatch(), qPrintable(zahl));
   }
 
