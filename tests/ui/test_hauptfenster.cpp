@@ -503,13 +503,20 @@ class TestHauptfenster : public QObject {
                             ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, f->TrackBar1)
                             .adjusted(2, 2, -2, -2);  // inside its smoothed edge
     QVERIFY(griff.translated(f->TrackBar1->pos()).intersects(f->lblZoom->geometry()));
+    // Both pictures are grabbed in device pixels: under a scale factor a
+    // logical point covers several of them.
     const QImage allein = f->TrackBar1->grab().toImage();
     const QImage fenster = form->grab().toImage();
-    const QPoint versatz = f->TrackBar1->pos();
-    for (int y = griff.top(); y <= griff.bottom(); ++y) {
-      for (int x = griff.left(); x <= griff.right(); ++x) {
+    const qreal massstab = allein.devicePixelRatio();
+    QCOMPARE(fenster.devicePixelRatio(), massstab);
+    const QPoint versatz = (QPointF(f->TrackBar1->pos()) * massstab).toPoint();
+    const QRect griffPixel(QPoint(qCeil(griff.left() * massstab), qCeil(griff.top() * massstab)),
+                           QPoint(qFloor((griff.right() + 1) * massstab) - 1, qFloor((griff.bottom() + 1) * massstab) - 1));
+    QVERIFY(!griffPixel.isEmpty());
+    for (int y = griffPixel.top(); y <= griffPixel.bottom(); ++y) {
+      for (int x = griffPixel.left(); x <= griffPixel.right(); ++x) {
         QVERIFY2(fenster.pixel(x + versatz.x(), y + versatz.y()) == allein.pixel(x, y),
-                 qPrintable(QStringLiteral("handle pixel %1, %2").arg(x).arg(y)));
+                 qPrintable(QStringLiteral("handle pixel %1, %2 at scale %3").arg(x).arg(y).arg(massstab)));
       }
     }
   }

@@ -3,6 +3,7 @@
 // chart and its arithmetic; the survival messages and the gating after them;
 // the progress bar while the simulation holds the window; a state the model
 // refuses; and the hidden quasi-extinction chart.
+#include <QLocale>
 #include <QRegion>
 #include <QSet>
 #include <QtTest>
@@ -136,6 +137,10 @@ class TestSimulation : public QObject {
   Q_OBJECT
 
  private slots:
+  // The charts are built in the locale of the moment; their numbers in other
+  // locales are the controls' tests' subject.
+  void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
   // Runs and years out of range are corrected after their message and the
   // simulation goes on with the corrected value; the edit shows the typed
   // text while its message is open.
