@@ -2,6 +2,7 @@
 // The Qt stand-ins for the controls of the main window: each behaves as the
 // handlers expect of it, and each keeps the behaviour in one small place.
 #include <QAbstractTableModel>
+#include <QCategoryAxis>
 #include <QChartView>
 #include <QComboBox>
 #include <QImage>
@@ -13,7 +14,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTableView>
-#include <QCategoryAxis>
 #include <QValueAxis>
 #include <QWidget>
 #include <vector>
@@ -133,7 +133,8 @@ class Fortschrittsbalken : public QProgressBar, public Fortschritt {
   int schritt_ = 1;
 };
 
-// A two-dimensional line chart with a bottom and a left value axis.
+// A two-dimensional line chart with a bottom and a left value axis, each
+// labelled at round steps in ASCII digits with the locale's decimal separator.
 class Diagramm : public QChartView {
   Q_OBJECT
 
