@@ -148,8 +148,6 @@ std::string fensterZahl(long double wert, int dezimalen, const std::string& tren
 }
 
 std::string diagrammZahl(double wert, const std::string& trennzeichen) {
-  if (std::isnan(wert)) return "nan";
-  if (std::isinf(wert)) return wert > 0 ? "inf" : "-inf";
   char puffer[64];
   // A tick computed as -0 is written as 0, as at any other place of an axis.
   const std::to_chars_result r =
